@@ -1,0 +1,3 @@
+#include "VYKTezLibrary.h"
+
+const char* VYKTezGetLibraryName() { return VYKTezLibraryName; }

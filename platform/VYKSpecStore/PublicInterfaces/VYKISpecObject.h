@@ -1,0 +1,36 @@
+#pragma once
+// A feature: a spec object of a late type of a catalog, in a feature container.
+#include "VYKAttrKind.h"
+#include "VYKISpecAttrKey.h"
+#include "VYKSmartPtr.h"
+#include "VYKUnicodeString.h"
+
+class VYKIContainer;
+
+extern VYKExport const IID IID_VYKISpecObject;
+
+class VYKExport VYKISpecObject : public virtual VYKBaseUnknown {
+  VYKDeclareInterface(VYKISpecObject);
+
+ public:
+  // "HUXPoint.1": the late type and a number unique in the container for that type.
+  virtual VYKUnicodeString GetName() = 0;
+  virtual void SetName(const VYKUnicodeString& name) = 0;
+  virtual VYKUnicodeString GetDisplayName() = 0;
+  virtual void SetDisplayName(const VYKUnicodeString& name) = 0;
+  // The exact late type.
+  virtual VYKUnicodeString GetType() = 0;
+  // 1 when the late type is `lateType` or one of its sub-types.
+  virtual VYKBoolean IsSubTypeOf(const VYKUnicodeString& lateType) = 0;
+  // New references (null when there is none); the caller releases them.
+  virtual VYKISpecObject* GetStartUp() = 0;
+  virtual VYKISpecObject* GetFather() = 0;
+  virtual VYKIContainer* GetFeatContainer() = 0;
+  // A new feature of the same type in `container` (this one's when null), with this one's
+  // values; a new reference. An empty name gives the next free "<type>.<n>".
+  virtual VYKISpecObject* Instanciate(const VYKUnicodeString& name, VYKIContainer* container, int flags) = 0;
+  // Adds an attribute of that kind to this feature alone; a new reference to its key.
+  // A platform error when the feature already has an attribute of that name.
+  virtual VYKISpecAttrKey* AddAttribute(const VYKUnicodeString& name, int kind, int mode) = 0;
+};
+VYKDeclareHandler(VYKISpecObject);

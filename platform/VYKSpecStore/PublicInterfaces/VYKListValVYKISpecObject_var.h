@@ -1,0 +1,5 @@
+#pragma once
+#include "VYKISpecObject.h"
+#include "VYKListVal.h"
+
+using VYKListValVYKISpecObject_var = VYKListVal<VYKISpecObject_var>;

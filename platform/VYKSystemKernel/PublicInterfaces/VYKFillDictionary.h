@@ -1,0 +1,64 @@
+#pragma once
+// The class dictionary: which class answers which interface for which late type.
+#include <string>
+#include <vector>
+
+#include "VYKBaseUnknown.h"
+#include "VYKMetaClass.h"
+
+// Makes (or finds) the extension of `extended` and returns it; the dictionary then asks it
+// for the interface. Creation functions are BOA builders (ToCreateBOA) or tie builders
+// (Tie_Construct).
+using VYKCreateFunction = VYKBaseUnknown* (*)(VYKBaseUnknown* extended, const IID& iid);
+// A registration with a condition answers only when the condition returns nonzero.
+using VYKConditionFunction = int (*)(VYKBaseUnknown* extended, const IID& iid);
+
+class VYKExport VYKFillDictionary {
+ public:
+  // Enters (each late type the implementation class extends, the interface) for good.
+  VYKFillDictionary(VYKMetaClass* implementation, VYKMetaClass* itf, VYKCreateFunction create,
+                    VYKConditionFunction condition = nullptr, int flag = 0);
+  // By name only: a late type, an interface name, a condition and no creation function.
+  VYKFillDictionary(const char* lateType, const char* interfaceName, VYKCreateFunction create,
+                    VYKConditionFunction condition, int flag = 0);
+};
+
+struct VYKDictionaryEntry {
+  std::string lateType;
+  std::string interfaceName;
+  std::string className;  // empty for a name-only registration
+  VYKCreateFunction create;
+  VYKConditionFunction condition;
+  int flag;
+};
+
+// Every registration, in the order it was made.
+VYKExport std::vector<VYKDictionaryEntry> VYKListDictionary();
+// The registration that answers (late type chain, interface), nearest type first; null if none.
+VYKExport const VYKDictionaryEntry* VYKFindRegistration(const std::vector<std::string>& chain, const char* itf);
+
+using VYKObjectCreator = VYKBaseUnknown* (*)();
+
+// BOA style: the class derives from its interface. Makes the extension with `creator` once
+// per extended object (or adopts `object` when given) and returns it.
+VYKExport VYKBaseUnknown* ToCreateBOA(VYKBaseUnknown* extended, VYKBaseUnknown* object, VYKMetaClass* meta,
+                                      const IID& iid, VYKObjectCreator creator);
+
+// TIE style: `T` serves interface `I` and forwards every call to the class; built per
+// (extension, interface) by Tie_Construct.
+template <class I, class Impl>
+class VYKTie : public I {
+ public:
+  explicit VYKTie(Impl* impl) : _impl(impl) {}
+  Impl* GetTieImpl() const { return _impl; }
+
+ protected:
+  HRESULT QueryOwnInterface(const IID& iid, void** out) override { return VYKAnswer<I>(this, iid, out); }
+  Impl* _impl;
+};
+
+using VYKTieMaker = VYKBaseUnknown* (*)(VYKBaseUnknown* impl);
+
+// Makes (or finds) the class's extension on `extended`, then its tie for `iid`; returns the tie.
+VYKExport VYKBaseUnknown* Tie_Construct(VYKBaseUnknown* extended, VYKMetaClass* meta, const IID& iid,
+                                        VYKObjectCreator creator, VYKTieMaker tieMaker);

@@ -1,0 +1,184 @@
+#include "VYKBaseUnknown.h"
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "VYKFillDictionary.h"
+#include "VYKMetaClass.h"
+#include "VYKPlatformHooks.h"
+
+const IID IID_VYKBaseUnknown = {"VYKBaseUnknown"};
+
+namespace vykhooks {
+long g_liveObjects = 0;
+}
+
+// Extensions of a primary object keyed by their class, or ties of an extension keyed by
+// interface name. Insertion order is kept so that teardown runs in reverse creation order.
+class VYKExtensionSet {
+ public:
+  std::vector<std::pair<std::string, VYKBaseUnknown*>> items;
+  VYKBaseUnknown* Find(const std::string& key) const {
+    for (const auto& [k, v] : items)
+      if (k == key) return v;
+    return nullptr;
+  }
+};
+
+VYKBaseUnknown::VYKBaseUnknown() { ++vykhooks::g_liveObjects; }
+
+VYKBaseUnknown::~VYKBaseUnknown() {
+  if (!_immortal) --vykhooks::g_liveObjects;
+}
+
+VYKMetaClass* VYKBaseUnknown::MetaObject() {
+  static VYKMetaClass* meta = fct_RetrieveMetaObject("VYKBaseUnknown", 1, nullptr, "VYKNull", "VYKSystemKernel",
+                                                     sizeof(VYKBaseUnknown));
+  return meta;
+}
+
+VYKMetaClass* VYKBaseUnknown::GetMetaObject() const { return MetaObject(); }
+
+const char* VYKBaseUnknown::IsA() const { return GetMetaObject()->GetClassName(); }
+
+int VYKBaseUnknown::IsAKindOf(const char* className) const { return GetMetaObject()->IsAKindOf(className); }
+
+VYKBaseUnknown* VYKBaseUnknown::GetImpl() { return _outer ? _outer : this; }
+
+void VYKBaseUnknown::GetLateTypeChain(std::vector<std::string>& chain) const {
+  for (VYKMetaClass* m = GetMetaObject(); m; m = m->GetBase()) chain.emplace_back(m->GetClassName());
+}
+
+ULONG VYKBaseUnknown::AddRef() {
+  if (_outer) return _outer->AddRef();
+  return ++_refCount;
+}
+
+ULONG VYKBaseUnknown::Release() {
+  if (_outer) return _outer->Release();
+  if (_dying) return 1;  // references taken and dropped by extensions during teardown
+  if (--_refCount > 0) return _refCount;
+  _dying = true;
+  DestroyExtensions();
+  delete this;
+  return 0;
+}
+
+void VYKBaseUnknown::DestroyExtensions() {
+  if (!_extensions) return;
+  VYKExtensionSet* set = std::exchange(_extensions, nullptr);
+  for (auto it = set->items.rbegin(); it != set->items.rend(); ++it) {
+    VYKBaseUnknown* ext = it->second;
+    ext->DestroyExtensions();  // an extension's ties
+    delete ext;
+  }
+  delete set;
+}
+
+HRESULT VYKBaseUnknown::QueryOwnInterface(const IID& iid, void** out) {
+  if (iid == IID_VYKBaseUnknown) {
+    *out = this;
+    AddRef();
+    return S_OK;
+  }
+  return E_NOINTERFACE;
+}
+
+HRESULT VYKBaseUnknown::QueryLocal(const IID& iid, void** out) {
+  if (SUCCEEDED(QueryOwnInterface(iid, out))) return S_OK;
+  if (_outer && _extensions) {  // the ties of an extension
+    if (VYKBaseUnknown* tie = _extensions->Find(iid.name)) return tie->QueryOwnInterface(iid, out);
+  }
+  return E_NOINTERFACE;
+}
+
+// The extension machinery: used by QueryInterface, ToCreateBOA and Tie_Construct.
+class VYKExtensionKit {
+ public:
+  static VYKBaseUnknown* FindExtension(VYKBaseUnknown* extended, VYKMetaClass* meta) {
+    return extended->_extensions ? extended->_extensions->Find(meta->GetClassName()) : nullptr;
+  }
+  static void Attach(VYKBaseUnknown* extended, VYKMetaClass* meta, VYKBaseUnknown* ext) {
+    Adopt(extended, ext);
+    if (!extended->_extensions) extended->_extensions = new VYKExtensionSet;
+    extended->_extensions->items.emplace_back(meta->GetClassName(), ext);
+  }
+  static VYKBaseUnknown* FindTie(VYKBaseUnknown* ext, const IID& iid) {
+    return ext->_extensions ? ext->_extensions->Find(iid.name) : nullptr;
+  }
+  static void AttachTie(VYKBaseUnknown* ext, const IID& iid, VYKBaseUnknown* tie) {
+    Adopt(ext->_outer, tie);
+    if (!ext->_extensions) ext->_extensions = new VYKExtensionSet;
+    ext->_extensions->items.emplace_back(iid.name, tie);
+  }
+  static HRESULT QueryLocal(VYKBaseUnknown* obj, const IID& iid, void** out) { return obj->QueryLocal(iid, out); }
+  static void MarkImmortal(VYKBaseUnknown* obj) {
+    if (obj && !obj->_immortal) {
+      obj->_immortal = true;
+      --vykhooks::g_liveObjects;
+    }
+  }
+
+ private:
+  // The new object's own count is dropped: from now on it lives and counts with `extended`.
+  static void Adopt(VYKBaseUnknown* extended, VYKBaseUnknown* obj) {
+    obj->_refCount = 0;
+    obj->_outer = extended;
+  }
+};
+
+HRESULT VYKBaseUnknown::QueryInterface(const IID& iid, void** out) {
+  if (!out) return E_INVALIDARG;
+  *out = nullptr;
+  VYKBaseUnknown* identity = GetImpl();
+  if (vykhooks::g_observing && vykhooks::Refuses(identity, iid)) return E_NOINTERFACE;
+  if (_outer) {
+    if (SUCCEEDED(QueryLocal(iid, out))) return S_OK;
+    return _outer->QueryInterface(iid, out);
+  }
+  if (SUCCEEDED(QueryOwnInterface(iid, out))) return S_OK;
+
+  std::vector<std::string> chain;
+  GetLateTypeChain(chain);
+  const VYKDictionaryEntry* entry = VYKFindRegistration(chain, iid.name);
+  if (!entry) return E_NOINTERFACE;
+  if (entry->condition && !entry->condition(this, iid)) return E_NOINTERFACE;
+  if (!entry->create) return E_NOINTERFACE;
+  if (VYKMetaClass* meta = fct_FindMetaObject(entry->className.c_str())) {
+    if (VYKBaseUnknown* ext = VYKExtensionKit::FindExtension(this, meta))
+      if (SUCCEEDED(VYKExtensionKit::QueryLocal(ext, iid, out))) return S_OK;
+  }
+  VYKBaseUnknown* ext = entry->create(this, iid);
+  if (!ext) return E_NOINTERFACE;
+  return VYKExtensionKit::QueryLocal(ext, iid, out);
+}
+
+VYKBaseUnknown* ToCreateBOA(VYKBaseUnknown* extended, VYKBaseUnknown* object, VYKMetaClass* meta, const IID&,
+                            VYKObjectCreator creator) {
+  if (!extended || !meta) return nullptr;
+  if (VYKBaseUnknown* existing = VYKExtensionKit::FindExtension(extended, meta)) {
+    if (object && object != existing) object->Release();
+    return existing;
+  }
+  if (!object) object = creator ? creator() : nullptr;
+  if (!object) return nullptr;
+  VYKExtensionKit::Attach(extended, meta, object);
+  return object;
+}
+
+VYKBaseUnknown* Tie_Construct(VYKBaseUnknown* extended, VYKMetaClass* meta, const IID& iid, VYKObjectCreator creator,
+                              VYKTieMaker tieMaker) {
+  VYKBaseUnknown* impl = ToCreateBOA(extended, nullptr, meta, iid, creator);
+  if (!impl || !tieMaker) return nullptr;
+  if (VYKBaseUnknown* tie = VYKExtensionKit::FindTie(impl, iid)) return tie;
+  VYKBaseUnknown* tie = tieMaker(impl);
+  if (!tie) return nullptr;
+  VYKExtensionKit::AttachTie(impl, iid, tie);
+  return tie;
+}
+
+namespace vykhooks {
+long LiveObjects() { return g_liveObjects; }
+void MarkImmortal(VYKBaseUnknown* object) { VYKExtensionKit::MarkImmortal(object); }
+}

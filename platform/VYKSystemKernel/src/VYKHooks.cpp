@@ -1,0 +1,105 @@
+#include <map>
+#include <set>
+#include <stdexcept>
+
+#include "VYKError.h"
+#include "VYKPlatformHooks.h"
+
+namespace vykhooks {
+
+bool g_observing = false;
+
+namespace {
+struct State {
+  bool journalOn = false;
+  std::vector<JournalEntry> journal;
+  struct Fault {
+    int nth;
+    FaultKind kind;
+  };
+  std::map<std::string, std::vector<Fault>> faults;  // by operation
+  std::map<std::string, int> calls;                  // calls seen since the fault was planned
+  std::set<std::pair<VYKBaseUnknown*, std::string>> refusals;
+  std::set<std::pair<std::string, std::string>> typeRefusals;
+  std::set<std::string> missingStartUps;
+  bool PlanEmpty() const {
+    return faults.empty() && refusals.empty() && typeRefusals.empty() && missingStartUps.empty();
+  }
+};
+State& S() {
+  static auto* s = new State;
+  return *s;
+}
+void Update() { g_observing = S().journalOn || !S().PlanEmpty(); }
+}  // namespace
+
+void Call(const char* operation, const std::string& target, std::vector<std::string> arguments) {
+  State& s = S();
+  if (s.journalOn) s.journal.push_back({operation, target, std::move(arguments)});
+  auto it = s.faults.find(operation);
+  if (it == s.faults.end()) return;
+  int n = ++s.calls[operation];
+  for (auto f = it->second.begin(); f != it->second.end(); ++f) {
+    if (f->nth != n) continue;
+    FaultKind kind = f->kind;
+    it->second.erase(f);
+    if (it->second.empty()) s.faults.erase(it);
+    Update();
+    std::string what = std::string("injected fault in ") + operation + " (call " + std::to_string(n) + ")";
+    if (kind == FaultKind::ForeignException) throw std::runtime_error(what);
+    auto* err = new VYKInternalError("InjectedFault", "VYKSystemKernel");
+    err->SetMessageText(what);
+    VYKError::Throw(err, __FILE__, __LINE__);
+  }
+}
+
+void JournalStart() {
+  S().journalOn = true;
+  Update();
+}
+void JournalStop() {
+  S().journalOn = false;
+  Update();
+}
+void JournalClear() { S().journal.clear(); }
+const std::vector<JournalEntry>& JournalEntries() { return S().journal; }
+
+void PlanFault(const std::string& operation, int nth, FaultKind kind) {
+  S().faults[operation].push_back({nth, kind});
+  S().calls[operation] = 0;
+  Update();
+}
+void PlanRefusal(VYKBaseUnknown* identity, const std::string& interfaceName) {
+  S().refusals.insert({identity, interfaceName});
+  Update();
+}
+void PlanRefusalForType(const std::string& lateType, const std::string& interfaceName) {
+  S().typeRefusals.insert({lateType, interfaceName});
+  Update();
+}
+void PlanMissingStartUp(const std::string& lateType) {
+  S().missingStartUps.insert(lateType);
+  Update();
+}
+void ResetPlan() {
+  State& s = S();
+  s.faults.clear();
+  s.calls.clear();
+  s.refusals.clear();
+  s.typeRefusals.clear();
+  s.missingStartUps.clear();
+  Update();
+}
+
+bool Refuses(VYKBaseUnknown* identity, const IID& iid) {
+  State& s = S();
+  if (s.refusals.count({identity, iid.name})) return true;
+  if (s.typeRefusals.empty()) return false;
+  std::vector<std::string> chain;
+  identity->GetLateTypeChain(chain);
+  return !chain.empty() && s.typeRefusals.count({chain.front(), iid.name});
+}
+
+bool StartUpMissing(const std::string& lateType) { return S().missingStartUps.count(lateType) != 0; }
+
+}  // namespace vykhooks
