@@ -158,10 +158,9 @@ const SpecObject::Value* SpecObject::Readable(Slot& slot, int index, VYKAttrKind
   if (!kindOk)
     Raise("WrongKind", std::string(operation) + ": attribute \"" + slot.def.name + "\" of " + _name + " is " +
                            KindText(slot.def.kind));
-  if (!slot.valued || slot.values.empty()) return nullptr;
   if (!slot.def.list) {
     if (index != 0) Raise("BadIndex", std::string(operation) + ": \"" + slot.def.name + "\" is not a list");
-    return &slot.values[0];
+    return slot.valued && !slot.values.empty() ? &slot.values[0] : nullptr;
   }
   if (index < 1 || index > static_cast<int>(slot.values.size()))
     Raise("BadIndex", std::string(operation) + ": index " + std::to_string(index) + " outside list \"" +

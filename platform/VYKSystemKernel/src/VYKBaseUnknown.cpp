@@ -77,7 +77,7 @@ void VYKBaseUnknown::DestroyExtensions() {
 }
 
 HRESULT VYKBaseUnknown::QueryOwnInterface(const IID& iid, void** out) {
-  if (iid == IID_VYKBaseUnknown) {
+  if (iid == IID_VYKBaseUnknown && !_outer) {  // an extension's identity is its object's
     *out = this;
     AddRef();
     return S_OK;

@@ -51,7 +51,7 @@ bool SafeLibraryName(const char* name) {
   return true;
 }
 
-// Opened libraries by name; never closed (objects they made must outlive any caller).
+// Opened libraries by path; never closed (objects they made must outlive any caller).
 std::map<std::string, void*>& Opened() {
   static auto* m = new std::map<std::string, void*>;
   return *m;
@@ -85,18 +85,19 @@ LibraryHandler VYKGetFunctionAddress(const char* libraryName, const char* functi
     result.message = "no function name";
     return result;
   }
+  // Cached by path: a library stays loaded, but only the configured directory is searched.
+  std::string path = std::string(VYKGetRuntimeLibraryDirectory()) + "/lib" + libraryName + ".so";
   void* handle = nullptr;
-  auto it = Opened().find(libraryName);
+  auto it = Opened().find(path);
   if (it != Opened().end()) {
     handle = it->second;
   } else {
-    std::string path = std::string(VYKGetRuntimeLibraryDirectory()) + "/lib" + libraryName + ".so";
     handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!handle) {
       result.message = "library not found";
       return result;
     }
-    Opened().emplace(libraryName, handle);
+    Opened().emplace(path, handle);
   }
   result.library = handle;
   result.address = dlsym(handle, functionName);

@@ -1,0 +1,292 @@
+// The spec store as the library relies on it: catalogs opened per container, start-ups,
+// keys one per (catalog, attribute name), attribute values, and documents that free what
+// they held when closed.
+#include <gtest/gtest.h>
+
+#include "VYKCatalogSettings.h"
+#include "VYKICatalogManager.h"
+#include "VYKIDocument.h"
+#include "VYKIKRVFeatureFactory.h"
+#include "VYKILinkableObject.h"
+#include "VYKISpecAttrAccess.h"
+#include "VYKISpecAttrSet.h"
+#include "VYKISpecScan.h"
+#include "VYKKeySetMechMod.h"
+#include "VYKSpecGetCatalogKey.h"
+#include "VYKTesting.h"
+
+namespace {
+
+const char* kCatalog = R"(# a small catalog for the spec store's tests
+catalog TstShapes
+type TstGeom
+  integer VisuGraph
+  component Component
+type TstPoint : TstGeom
+  integer Type
+  component TypeObject
+  list double Values
+type TstLine : TstGeom
+  integer Type
+  specobject Start
+  specobject End
+  boolean Infinite
+  string Label
+type TstKind
+startup TstPoint
+startup TstLine
+startup TstKind
+)";
+
+struct Part {
+  VYKIDocument_var doc = VYKIDocument_var::Adopt(VYKNewDocument("Part"));
+  VYKIContainer_var cont = VYKIContainer_var::Adopt(doc->GetContainer("VYKFeatCont"));
+  void Open(const char* file = "TstShapes.feat") {
+    VYKICatalog_var(VYKICatalog_var::Adopt(VYKICatalogManager_var(cont)->OpenCatalog(file, "VYKIContainer")));
+  }
+  VYKISpecObject_var Make(const char* type, const char* file = "TstShapes.feat") {
+    return VYKISpecObject_var::Adopt(VYKIKRVFeatureFactory_var(cont)->InstanciateStartUp(type, file, ""));
+  }
+};
+
+struct SpecStore : ::testing::Test {
+  vyktest::CatalogDirectory dir;
+  vyktest::LiveObjectAudit audit;
+  void SetUp() override { dir.Write("TstShapes.feat", kCatalog); }
+  void TearDown() override { EXPECT_EQ(audit.Leaked(), 0) << "platform objects left after the documents went"; }
+};
+
+VYKISpecAttrKey_var Key(VYKISpecObject* f, const char* name) {
+  return VYKISpecAttrKey_var::Adopt(VYKISpecAttrAccess_var(f)->GetAttrKey(name));
+}
+
+TEST_F(SpecStore, StartUpsExistOnlyAfterTheCatalogIsOpenedInThatContainer) {
+  Part a, b;
+  EXPECT_FALSE(a.Make("TstPoint")) << "catalog not open";
+  a.Open();
+  VYKISpecObject_var p = a.Make("TstPoint");
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->GetName().ToStdString(), "TstPoint.1");
+  EXPECT_EQ(a.Make("TstPoint")->GetName().ToStdString(), "TstPoint.2");
+  EXPECT_FALSE(a.Make("TstNoSuchType"));
+  EXPECT_FALSE(a.Make("TstGeom")) << "a type without a start-up";
+  EXPECT_FALSE(b.Make("TstPoint")) << "opened in another container only";
+  b.Open();
+  EXPECT_EQ(b.Make("TstPoint")->GetName().ToStdString(), "TstPoint.1");
+  VYKISpecObject_var su = VYKISpecObject_var::Adopt(p->GetStartUp());
+  ASSERT_TRUE(su);
+  EXPECT_EQ(su->GetName().ToStdString(), "TstPoint");
+  VYKIContainer_var home = VYKIContainer_var::Adopt(p->GetFeatContainer());
+  EXPECT_EQ(home.Get(), a.cont.Get());
+}
+
+TEST_F(SpecStore, KeysAreOnePerCatalogAndAttributeName) {
+  Part part;
+  part.Open();
+  VYKISpecObject_var p = part.Make("TstPoint"), l = part.Make("TstLine");
+  VYKISpecAttrKey_var pointType = Key(p, "Type"), lineType = Key(l, "Type");
+  ASSERT_TRUE(pointType);
+  EXPECT_EQ(pointType.Get(), lineType.Get()) << "same attribute name, same catalog";
+  EXPECT_EQ(Key(p, "VisuGraph").Get(), Key(l, "VisuGraph").Get()) << "inherited from the super type";
+  EXPECT_FALSE(Key(p, "Infinite")) << "not an attribute of this type";
+  VYKISpecAttrKey* slot = nullptr;
+  VYKSpecGetCatalogKey(VYKISpecAttrAccess_var(p), "TstShapes", "Type", &slot);
+  EXPECT_EQ(slot, pointType.Get());
+  VYKISpecAttrKey* missing = nullptr;
+  VYKSpecGetCatalogKey(nullptr, "TstShapes", "NoSuchAttribute", &missing);
+  EXPECT_EQ(missing, nullptr);
+  VYKSpecGetCatalogKey(nullptr, "NoSuchCatalog", "Type", &missing);
+  EXPECT_EQ(missing, nullptr);
+  EXPECT_STREQ(slot->GetCatalogName(), "TstShapes");
+  EXPECT_EQ(VYKKeySetMechMod::GetKeyMechanicalPart_ReferencePlanes(nullptr),
+            VYKKeySetMechMod::GetKeyMechanicalPart_ReferencePlanes(nullptr));
+  EXPECT_STREQ(VYKKeySetMechMod::GetKeyMechanicalFeature_FtrList(nullptr)->GetName(), "FtrList");
+}
+
+TEST_F(SpecStore, SubTypesFollowTheCatalogHierarchy) {
+  Part part;
+  part.Open();
+  VYKISpecObject_var p = part.Make("TstPoint");
+  EXPECT_EQ(p->GetType().ToStdString(), "TstPoint");
+  EXPECT_TRUE(p->IsSubTypeOf("TstPoint"));
+  EXPECT_TRUE(p->IsSubTypeOf("TstGeom"));
+  EXPECT_FALSE(p->IsSubTypeOf("TstLine"));
+  EXPECT_FALSE(p->IsSubTypeOf("TstKind"));
+  EXPECT_EQ(VYKGetLateSuperType("TstPoint"), "TstGeom");
+}
+
+TEST_F(SpecStore, AttributeValuesOfEveryKind) {
+  Part part;
+  part.Open();
+  VYKISpecObject_var p = part.Make("TstPoint"), l = part.Make("TstLine"), k = part.Make("TstKind");
+  VYKISpecAttrAccess_var pa(p), la(l);
+  VYKISpecAttrKey_var type = Key(p, "Type"), values = Key(p, "Values"), typeObject = Key(p, "TypeObject");
+  VYKISpecAttrKey_var infinite = Key(l, "Infinite"), label = Key(l, "Label"), start = Key(l, "Start");
+
+  EXPECT_FALSE(pa->IsValuated(type));
+  EXPECT_EQ(pa->GetInteger(type), 0) << "unvalued reads give 0";
+  pa->SetInteger(type, 4);
+  EXPECT_TRUE(pa->IsValuated(type));
+  EXPECT_EQ(pa->GetInteger(type), 4);
+  la->SetBoolean(infinite, 1);
+  EXPECT_EQ(la->GetBoolean(infinite), 1);
+  la->SetString(label, "axis");
+  EXPECT_EQ(la->GetString(label).ToStdString(), "axis");
+
+  pa->SetDouble(values, 1.5);  // index 0 appends to a list
+  pa->SetDouble(values, 2.5);
+  pa->SetDouble(values, 3.5, 2);
+  EXPECT_EQ(pa->GetListSize(values), 2);
+  EXPECT_DOUBLE_EQ(pa->GetDouble(values, 1), 1.5);
+  EXPECT_DOUBLE_EQ(pa->GetDouble(values, 2), 3.5);
+
+  la->SetSpecObject(start, p);
+  VYKISpecObject_var got = VYKISpecObject_var::Adopt(la->GetSpecObject(start));
+  EXPECT_EQ(got.Get(), p.Get());
+  EXPECT_EQ(la->LocateSpecObject(start, p), 1);
+  EXPECT_EQ(la->LocateSpecObject(start, l), 0);
+
+  EXPECT_EQ(VYKISpecAttrSet_var(p)->SetSpecObject(typeObject, k, 0), S_OK);
+  VYKISpecObject_var father = VYKISpecObject_var::Adopt(k->GetFather());
+  EXPECT_EQ(father.Get(), p.Get()) << "an aggregated feature has its owner as father";
+  VYKListValVYKISpecObject_var* children = nullptr;
+  ASSERT_EQ(VYKISpecScan_var(p)->ListFeatures(children), S_OK);
+  ASSERT_EQ(children->Size(), 1);
+  EXPECT_EQ((*children)[1].Get(), k.Get());
+  delete children;
+
+  pa->UnsetValue(typeObject);
+  EXPECT_FALSE(VYKISpecObject_var::Adopt(k->GetFather())) << "unset: no father any more";
+  pa->SetAttrFlag(type, 1);
+  EXPECT_EQ(pa->GetAttrFlag(type), 1);
+}
+
+TEST_F(SpecStore, WrongAttributeUseIsAClearPlatformError) {
+  Part part;
+  part.Open();
+  VYKISpecObject_var p = part.Make("TstPoint"), l = part.Make("TstLine");
+  VYKISpecAttrAccess_var pa(p);
+  VYKISpecAttrKey_var type = Key(p, "Type"), values = Key(p, "Values"), infinite = Key(l, "Infinite");
+  const struct {
+    const char* what;
+    std::function<void()> call;
+    const char* message;
+  } cases[] = {
+      {"key of another type", [&] { pa->SetBoolean(infinite, 1); }, "has no attribute \"Infinite\""},
+      {"wrong kind", [&] { pa->SetDouble(type, 1.0); }, "is integer"},
+      {"null key", [&] { pa->SetInteger(nullptr, 1); }, "null key"},
+      {"index on a single value", [&] { pa->SetInteger(type, 1, 2); }, "not a list"},
+      {"index past a list", [&] { pa->SetDouble(values, 1.0, 5); }, "outside list"},
+      {"read past a list", [&] { (void)pa->GetDouble(values, 1); }, "outside list"},
+      {"attribute added twice", [&] { VYKISpecAttrKey_var::Adopt(p->AddAttribute("Type", tk_integer, 0)); },
+       "already has"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string message = vyktest::TakeMessage(vyktest::CatchPlatformError(c.call));
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+  }
+  EXPECT_FALSE(pa->IsValuated(type)) << "a refused write leaves nothing";
+}
+
+TEST_F(SpecStore, AttributesAddedToOneFeature) {
+  Part part;
+  part.Open();
+  VYKISpecObject_var p = part.Make("TstPoint"), q = part.Make("TstPoint");
+  VYKISpecAttrKey_var fixed = VYKISpecAttrKey_var::Adopt(p->AddAttribute("fixed", 28, 0));
+  ASSERT_TRUE(fixed);
+  EXPECT_EQ(Key(p, "fixed").Get(), fixed.Get());
+  EXPECT_FALSE(Key(q, "fixed")) << "only the feature it was added to";
+  VYKISpecAttrAccess_var(p)->SetInteger(fixed, 1);
+  EXPECT_EQ(VYKISpecAttrAccess_var(p)->GetInteger(fixed), 1);
+}
+
+TEST_F(SpecStore, MalformedCatalogGivesAnErrorWithFileAndLineAndLoadsNothing) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"type TstBad1\n", "TstBad.feat:1: the first line must be"},
+      {"catalog TstBad\ntype TstBad1\n  integr Count\n", "TstBad.feat:3: unknown attribute kind \"integr\""},
+      {"catalog TstBad\n  integer Count\n", "TstBad.feat:2: attribute outside a type"},
+      {"catalog TstBad\ntype TstBad1 : TstNowhere\n", "TstBad.feat:2: unknown super type"},
+      {"catalog TstBad\ntype TstBad1\ntype TstBad1\n", "TstBad.feat:3: type \"TstBad1\" is already declared"},
+      {"catalog TstBad\ntype TstBad1\nstartup TstElse\n", "TstBad.feat:3: start-up of a type"},
+      {"catalog TstBad\ntype TstBad1\nfrobnicate\n", "TstBad.feat:3: unknown line"},
+      {"catalog TstShapes\n", "TstBad.feat:1: catalog name \"TstShapes\" is already used"},
+      {"catalog TstBad\ntype TstBad1\n  integer A\n  double A\n", "TstBad.feat:4: attribute \"A\" declared twice"},
+  };
+  Part part;
+  part.Open();  // its catalog name is taken
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    dir.Write("TstBad.feat", c.text);
+    std::string message = vyktest::TakeMessage(vyktest::CatchPlatformError([&] { part.Open("TstBad.feat"); }));
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    EXPECT_FALSE(VYKIsLateTypeKnown("TstBad1")) << "nothing half-loaded";
+    EXPECT_FALSE(VYKICatalogManager_var(part.cont)->IsCatalogOpen("TstBad.feat"));
+  }
+  dir.Write("TstBad.feat", "catalog TstBad\ntype TstBad1 : TstGeom\nstartup TstBad1\n");
+  part.Open("TstBad.feat");
+  EXPECT_TRUE(part.Make("TstBad1", "TstBad.feat")->IsSubTypeOf("TstGeom")) << "a mended file loads";
+}
+
+TEST_F(SpecStore, CatalogNamesCannotLeaveTheSearchPath) {
+  Part part;
+  for (const char* name : {"../TstShapes.feat", "/tmp/TstShapes.feat", "sub/TstShapes.feat", "", "NoSuch.feat"}) {
+    SCOPED_TRACE(name);
+    std::string message = vyktest::TakeMessage(vyktest::CatchPlatformError([&] { part.Open(name); }));
+    EXPECT_FALSE(message.empty());
+  }
+}
+
+TEST_F(SpecStore, ClosingTheDocumentFreesFeaturesThatPointAtEachOther) {
+  {
+    Part part;
+    part.Open();
+    VYKISpecObject_var a = part.Make("TstLine"), b = part.Make("TstLine");
+    VYKISpecAttrAccess_var(a)->SetSpecObject(Key(a, "Start"), b);
+    VYKISpecAttrAccess_var(b)->SetSpecObject(Key(b, "Start"), a);
+    EXPECT_EQ(part.doc->IsDirty(), 0);
+    int dirty = -1;
+    EXPECT_EQ(VYKGetDocumentDirtyStatus(part.doc, dirty), S_OK);
+    EXPECT_EQ(dirty, 0);
+    part.doc->SetDirty(1);
+    EXPECT_EQ(VYKGetDocumentDirtyStatus(part.doc, dirty), S_OK);
+    EXPECT_EQ(dirty, 1);
+    EXPECT_EQ(VYKILinkableObject_var(a)->GetDocument(), part.doc.Get());
+    part.doc->Close();
+    EXPECT_EQ(VYKGetDocumentDirtyStatus(part.doc, dirty), E_FAIL);
+    EXPECT_FALSE(VYKIContainer_var::Adopt(a->GetFeatContainer())) << "a closed document's feature is detached";
+    EXPECT_EQ(VYKILinkableObject_var(a)->GetDocument(), nullptr);
+  }
+  // The fixture's audit checks that nothing is left.
+}
+
+TEST_F(SpecStore, JournalAndFaultPlanSeeTheStoreCalls) {
+  Part part;
+  vyktest::Journal journal;
+  part.Open();
+  VYKISpecObject_var p = part.Make("TstPoint");
+  VYKISpecAttrAccess_var(p)->SetInteger(Key(p, "Type"), 3);
+  EXPECT_EQ(journal.Lines(), (std::vector<std::string>{
+                                 "VYKICatalogManager::OpenCatalog(VYKFeatCont; TstShapes.feat, VYKIContainer)",
+                                 "VYKIKRVFeatureFactory::InstanciateStartUp(VYKFeatCont; TstPoint, TstShapes.feat, )",
+                                 "VYKISpecAttrAccess::SetInteger(TstPoint.1; Type, 3, 0)",
+                             }));
+  vyktest::FaultPlan plan;
+  plan.RaiseOnCall("VYKIKRVFeatureFactory::InstanciateStartUp", 2);
+  EXPECT_TRUE(part.Make("TstPoint"));
+  VYKError* err = vyktest::CatchPlatformError([&] { part.Make("TstPoint"); });
+  ASSERT_NE(err, nullptr);
+  EXPECT_NE(std::string(err->GetMessageText()).find("injected"), std::string::npos);
+  err->Flush();
+  EXPECT_TRUE(part.Make("TstPoint")) << "a planned fault fires once";
+  plan.ThrowForeignOnCall("VYKISpecAttrAccess::SetInteger");
+  EXPECT_THROW(VYKISpecAttrAccess_var(p)->SetInteger(Key(p, "Type"), 1), std::runtime_error);
+  plan.HideStartUp("TstLine");
+  EXPECT_FALSE(part.Make("TstLine"));
+  EXPECT_TRUE(part.Make("TstKind"));
+}
+
+}  // namespace

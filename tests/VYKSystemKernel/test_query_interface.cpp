@@ -1,0 +1,294 @@
+// Interface queries on objects, extensions and ties: identity, stability, symmetry and
+// transitivity, the nearest registration on the late-type chain, conditions, and one
+// extension per extended object.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "VYKFillDictionary.h"
+#include "VYKMetaClass.h"
+#include "VYKSmartPtr.h"
+#include "VYKTesting.h"
+
+namespace {
+
+extern const IID IID_TestIA;
+extern const IID IID_TestIB;
+extern const IID IID_TestIC;
+
+class TestIA : public virtual VYKBaseUnknown {
+  VYKDeclareInterface(TestIA);
+
+ public:
+  virtual std::string Who() = 0;
+};
+class TestIB : public virtual VYKBaseUnknown {
+  VYKDeclareInterface(TestIB);
+
+ public:
+  virtual int B() = 0;
+};
+class TestIC : public virtual VYKBaseUnknown {
+  VYKDeclareInterface(TestIC);
+
+ public:
+  virtual int C() = 0;
+};
+VYKDeclareHandler(TestIA);
+VYKDeclareHandler(TestIB);
+VYKDeclareHandler(TestIC);
+
+VYKImplementInterface(TestIA, VYKBaseUnknown)
+VYKImplementInterface(TestIB, VYKBaseUnknown)
+VYKImplementInterface(TestIC, VYKBaseUnknown)
+
+// A primary object whose late-type chain the test chooses.
+class Thing : public VYKBaseUnknown {
+  VYKDeclareClass;
+
+ public:
+  explicit Thing(std::vector<std::string> chain) : _chain(std::move(chain)) {}
+  void GetLateTypeChain(std::vector<std::string>& chain) const override { chain = _chain; }
+  bool allowB = true;
+
+ private:
+  std::vector<std::string> _chain;
+};
+VYKImplementClass(Thing, 1, VYKBaseUnknown, "VYKNull", "Tests")
+
+int g_createdA = 0, g_createdLeafA = 0, g_createdImplC = 0;
+
+// BOA extensions of TestIA: one on "Mid", a nearer one on "Leaf".
+class ExtA : public TestIA {
+  VYKDeclareClass;
+
+ public:
+  std::string Who() override { return "mid"; }
+
+ protected:
+  HRESULT QueryOwnInterface(const IID& iid, void** out) override {
+    if (SUCCEEDED(VYKAnswer<TestIA>(this, iid, out))) return S_OK;
+    return VYKBaseUnknown::QueryOwnInterface(iid, out);
+  }
+};
+VYKImplementClass(ExtA, 2, VYKBaseUnknown, "Mid", "Tests")
+VYKBaseUnknown* CreateBOATestIAExtA(VYKBaseUnknown* extended, const IID& iid) {
+  return ToCreateBOA(extended, nullptr, ExtA::MetaObject(), iid, [] () -> VYKBaseUnknown* {
+    ++g_createdA;
+    return new ExtA;
+  });
+}
+VYKFillDictionary g_regA(ExtA::MetaObject(), TestIA::MetaObject(), CreateBOATestIAExtA);
+
+class LeafExtA : public ExtA {
+  VYKDeclareClass;
+
+ public:
+  std::string Who() override { return "leaf"; }
+};
+VYKImplementClass(LeafExtA, 2, ExtA, "Leaf", "Tests")
+VYKBaseUnknown* CreateBOATestIALeafExtA(VYKBaseUnknown* extended, const IID& iid) {
+  return ToCreateBOA(extended, nullptr, LeafExtA::MetaObject(), iid, [] () -> VYKBaseUnknown* {
+    ++g_createdLeafA;
+    return new LeafExtA;
+  });
+}
+VYKFillDictionary g_regLeafA(LeafExtA::MetaObject(), TestIA::MetaObject(), CreateBOATestIALeafExtA);
+
+// A conditional BOA extension of TestIB on "Root", answering only when the thing allows it.
+class ExtB : public TestIB {
+  VYKDeclareClass;
+
+ public:
+  int B() override { return 7; }
+
+ protected:
+  HRESULT QueryOwnInterface(const IID& iid, void** out) override {
+    if (SUCCEEDED(VYKAnswer<TestIB>(this, iid, out))) return S_OK;
+    return VYKBaseUnknown::QueryOwnInterface(iid, out);
+  }
+};
+VYKImplementClass(ExtB, 2, VYKBaseUnknown, "Root", "Tests")
+int AllowB(VYKBaseUnknown* extended, const IID&) {
+  auto* t = dynamic_cast<Thing*>(extended);
+  return t && t->allowB ? 1 : 0;
+}
+VYKBaseUnknown* CreateBOATestIBExtB(VYKBaseUnknown* extended, const IID& iid) {
+  return ToCreateBOA(extended, nullptr, ExtB::MetaObject(), iid, [] () -> VYKBaseUnknown* { return new ExtB; });
+}
+VYKFillDictionary g_regB(ExtB::MetaObject(), TestIB::MetaObject(), CreateBOATestIBExtB, AllowB);
+
+// A class that does not derive from TestIC, served by a generated tie; it also extends a
+// second late type given by name.
+class ImplC : public VYKBaseUnknown {
+  VYKDeclareClass;
+
+ public:
+  int C() { return 11; }
+};
+VYKImplementClass(ImplC, 3, VYKBaseUnknown, "Root", "Tests")
+template <class T>
+class TIETestIC : public VYKTie<TestIC, T> {
+ public:
+  using VYKTie<TestIC, T>::VYKTie;
+  int C() override { return this->_impl->C(); }
+};
+VYKMetaClass* ImplCMeta() {
+  VYKMetaClass* meta = ImplC::MetaObject();
+  meta->SetExtensionOf("Other");
+  return meta;
+}
+VYKBaseUnknown* CreateTIETestICImplC(VYKBaseUnknown* extended, const IID& iid) {
+  return Tie_Construct(
+      extended, ImplC::MetaObject(), iid,
+      [] () -> VYKBaseUnknown* {
+        ++g_createdImplC;
+        return new ImplC;
+      },
+      [](VYKBaseUnknown* impl) -> VYKBaseUnknown* { return new TIETestIC<ImplC>(static_cast<ImplC*>(impl)); });
+}
+VYKFillDictionary g_regC(ImplCMeta(), TestIC::MetaObject(), CreateTIETestICImplC);
+
+// Name only: no creation function, so the interface is never answered.
+VYKFillDictionary g_regNameOnly("Root", "TestIA_NameOnly", nullptr, AllowB);
+
+VYKBaseUnknown* Identity(VYKBaseUnknown* any) {
+  void* out = nullptr;
+  if (FAILED(any->QueryInterface(IID_VYKBaseUnknown, &out))) return nullptr;
+  auto* id = static_cast<VYKBaseUnknown*>(out);
+  id->Release();
+  return id;
+}
+
+struct Fixture : ::testing::Test {
+  vyktest::LiveObjectAudit audit;
+  Thing* leaf = new Thing({"Leaf", "Mid", "Root"});
+  Thing* mid = new Thing({"Mid", "Root"});
+  void TearDown() override {
+    leaf->Release();
+    mid->Release();
+    EXPECT_EQ(audit.Leaked(), 0) << "objects left behind";
+  }
+};
+
+TEST_F(Fixture, IdentityIsTheSameFromEveryInterface) {
+  TestIA_var a(leaf);
+  TestIB_var b(leaf);
+  TestIC_var c(leaf);
+  ASSERT_TRUE(a && b && c);
+  EXPECT_EQ(Identity(a), static_cast<VYKBaseUnknown*>(leaf));
+  EXPECT_EQ(Identity(b), static_cast<VYKBaseUnknown*>(leaf));
+  EXPECT_EQ(Identity(c), static_cast<VYKBaseUnknown*>(leaf));
+  EXPECT_EQ(a->GetImpl(), static_cast<VYKBaseUnknown*>(leaf));
+  EXPECT_EQ(c->GetImpl(), static_cast<VYKBaseUnknown*>(leaf));
+}
+
+TEST_F(Fixture, AnswersAreStableSymmetricAndTransitive) {
+  TestIA_var a(leaf);
+  TestIA_var again(leaf);
+  EXPECT_EQ(a.Get(), again.Get()) << "a second query gives the same extension";
+  TestIB_var bFromA(a);
+  TestIC_var cFromB(bFromA);
+  TestIA_var aFromC(cFromB);
+  ASSERT_TRUE(bFromA && cFromB && aFromC);
+  EXPECT_EQ(aFromC.Get(), a.Get());
+  EXPECT_EQ(TestIB_var(cFromB).Get(), bFromA.Get());
+  EXPECT_EQ(cFromB->C(), 11);
+}
+
+TEST_F(Fixture, NearestRegistrationOnTheChainWins) {
+  EXPECT_EQ(TestIA_var(leaf)->Who(), "leaf");
+  EXPECT_EQ(TestIA_var(mid)->Who(), "mid");
+  Thing* root = new Thing({"Root"});
+  EXPECT_FALSE(TestIA_var(root)) << "no registration for Root";
+  EXPECT_TRUE(TestIC_var(root));
+  root->Release();
+  Thing* other = new Thing({"Other"});
+  EXPECT_TRUE(TestIC_var(other)) << "a late type added with SetExtensionOf is registered too";
+  other->Release();
+}
+
+TEST_F(Fixture, ConditionAnsweringZeroGivesNoExtension) {
+  leaf->allowB = false;
+  EXPECT_FALSE(TestIB_var(leaf));
+  leaf->allowB = true;
+  EXPECT_TRUE(TestIB_var(leaf));
+  IID nameOnly{"TestIA_NameOnly"};
+  void* out = reinterpret_cast<void*>(1);
+  EXPECT_EQ(leaf->QueryInterface(nameOnly, &out), E_NOINTERFACE);
+  EXPECT_EQ(out, nullptr);
+}
+
+TEST_F(Fixture, AnExtensionIsCreatedOncePerObject) {
+  int before = g_createdLeafA, tiesBefore = g_createdImplC;
+  for (int i = 0; i < 3; ++i) {
+    TestIA_var a(leaf);
+    TestIC_var c(leaf);
+  }
+  EXPECT_EQ(g_createdLeafA - before, 1);
+  EXPECT_EQ(g_createdImplC - tiesBefore, 1);
+  Thing* second = new Thing({"Leaf"});
+  TestIA_var a2(second);
+  EXPECT_EQ(g_createdLeafA - before, 2) << "another object gets its own extension";
+  a2 = nullptr;
+  second->Release();
+}
+
+TEST_F(Fixture, ExtensionsShareTheLifetimeOfTheirObject) {
+  Thing* t = new Thing({"Leaf", "Mid", "Root"});
+  long withThing = vyktest::LiveObjects();
+  TestIA_var a(t);
+  TestIC_var c(t);
+  EXPECT_GT(vyktest::LiveObjects(), withThing) << "extension and tie exist";
+  t->Release();  // the smart pointers still hold it
+  EXPECT_EQ(a->Who(), "leaf");
+  a = nullptr;
+  c = nullptr;  // the last reference: the object, its extension and its tie go
+  EXPECT_EQ(vyktest::LiveObjects(), withThing - 1);
+}
+
+TEST_F(Fixture, RefusedInterfaceIsEmptyFromEveryInterface) {
+  vyktest::FaultPlan plan;
+  TestIA_var a(leaf);
+  plan.Refuse(a, "TestIC");
+  EXPECT_FALSE(TestIC_var(leaf));
+  EXPECT_FALSE(TestIC_var(a));
+  EXPECT_TRUE(TestIB_var(a));
+}
+
+TEST(Dictionary, ListsRegistrationsWithClassAndInterface) {
+  bool sawLeaf = false, sawOther = false, sawNameOnly = false;
+  for (const auto& e : VYKListDictionary()) {
+    if (e.lateType == "Leaf" && e.interfaceName == "TestIA" && e.className == "LeafExtA") sawLeaf = true;
+    if (e.lateType == "Other" && e.interfaceName == "TestIC" && e.className == "ImplC") sawOther = true;
+    if (e.interfaceName == "TestIA_NameOnly" && e.className.empty() && !e.create && e.condition) sawNameOnly = true;
+  }
+  EXPECT_TRUE(sawLeaf);
+  EXPECT_TRUE(sawOther);
+  EXPECT_TRUE(sawNameOnly);
+}
+
+TEST(MetaClass, CarriesWhatItWasMadeWith) {
+  VYKMetaClass* m = fct_RetrieveMetaObject("TestMetaX", 4, ExtA::MetaObject(), "HUXPoint", "HUXModel", 32);
+  EXPECT_EQ(fct_RetrieveMetaObject("TestMetaX", 1, nullptr, "Other", "Other", 8), m) << "first one stays";
+  EXPECT_EQ(fct_FindMetaObject("TestMetaX"), m);
+  EXPECT_EQ(fct_FindMetaObject("NoSuchClass"), nullptr);
+  EXPECT_STREQ(m->GetClassName(), "TestMetaX");
+  EXPECT_EQ(m->GetClassKind(), 4);
+  EXPECT_EQ(m->GetBase(), ExtA::MetaObject());
+  EXPECT_STREQ(m->GetLibraryName(), "HUXModel");
+  EXPECT_EQ(m->GetInstanceSize(), 32u);
+  m->SetExtensionOf("HUXLine");
+  m->SetExtensionOf("HUXLine");
+  EXPECT_EQ(m->GetExtendedTypes(), (std::vector<std::string>{"HUXPoint", "HUXLine"}));
+  EXPECT_TRUE(m->IsAKindOf("TestMetaX"));
+  EXPECT_TRUE(m->IsAKindOf("ExtA"));
+  EXPECT_TRUE(m->IsAKindOf("VYKBaseUnknown"));
+  EXPECT_FALSE(m->IsAKindOf("LeafExtA"));
+  LeafExtA probe;  // never queried: stays a plain object
+  EXPECT_TRUE(probe.IsAKindOf("ExtA"));
+  EXPECT_STREQ(probe.IsA(), "LeafExtA");
+}
+
+}  // namespace
