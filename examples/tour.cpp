@@ -19,7 +19,12 @@ std::string ValueText(VYKISpecAttrAccess* access, VYKISpecAttrKey* key, int inde
     case tk_integer: return std::to_string(access->GetInteger(key, index));
     case tk_boolean: return access->GetBoolean(key, index) ? "true" : "false";
     case tk_double: return std::to_string(access->GetDouble(key, index));
-    case tk_string: return "\"" + access->GetString(key, index).ToStdString() + "\"";
+    case tk_string: {
+      std::string quoted(1, '"');  // built by appends: a concatenated literal trips a compiler warning
+      quoted += access->GetString(key, index).ToStdString();
+      quoted += '"';
+      return quoted;
+    }
     default: {
       VYKISpecObject_var v = VYKISpecObject_var::Adopt(access->GetSpecObject(key, index));
       return v ? v->GetName().ToStdString() : "(none)";
