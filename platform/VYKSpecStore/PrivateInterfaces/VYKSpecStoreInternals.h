@@ -144,6 +144,7 @@ class SpecObject : public VYKISpecObject,
   };
   Slot& SlotFor(VYKISpecAttrKey* key, const char* operation);
   Slot* FindSlot(VYKISpecAttrKey* key);
+  void CheckKind(const Slot& slot, VYKAttrKind kind, const char* operation) const;
   Value& Writable(Slot& slot, int index, VYKAttrKind kind, const char* operation);
   const Value* Readable(Slot& slot, int index, VYKAttrKind kind, const char* operation);
   void ReleaseValue(Value& value, const Slot& slot);

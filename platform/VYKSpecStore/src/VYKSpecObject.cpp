@@ -130,11 +130,14 @@ SpecObject::Slot& SpecObject::SlotFor(VYKISpecAttrKey* key, const char* operatio
   return *s;
 }
 
+void SpecObject::CheckKind(const Slot& slot, VYKAttrKind kind, const char* operation) const {
+  if (kind == slot.def.kind || (IsObjectKind(kind) && IsObjectKind(slot.def.kind))) return;
+  Raise("WrongKind", std::string(operation) + ": attribute \"" + slot.def.name + "\" of " + _name + " is " +
+                         KindText(slot.def.kind));
+}
+
 SpecObject::Value& SpecObject::Writable(Slot& slot, int index, VYKAttrKind kind, const char* operation) {
-  bool kindOk = kind == slot.def.kind || (IsObjectKind(kind) && IsObjectKind(slot.def.kind));
-  if (!kindOk)
-    Raise("WrongKind", std::string(operation) + ": attribute \"" + slot.def.name + "\" of " + _name + " is " +
-                           KindText(slot.def.kind));
+  CheckKind(slot, kind, operation);
   int size = static_cast<int>(slot.values.size());
   if (!slot.def.list) {
     if (index != 0) Raise("BadIndex", std::string(operation) + ": \"" + slot.def.name + "\" is not a list");
@@ -154,10 +157,7 @@ SpecObject::Value& SpecObject::Writable(Slot& slot, int index, VYKAttrKind kind,
 }
 
 const SpecObject::Value* SpecObject::Readable(Slot& slot, int index, VYKAttrKind kind, const char* operation) {
-  bool kindOk = kind == slot.def.kind || (IsObjectKind(kind) && IsObjectKind(slot.def.kind));
-  if (!kindOk)
-    Raise("WrongKind", std::string(operation) + ": attribute \"" + slot.def.name + "\" of " + _name + " is " +
-                           KindText(slot.def.kind));
+  CheckKind(slot, kind, operation);
   if (!slot.def.list) {
     if (index != 0) Raise("BadIndex", std::string(operation) + ": \"" + slot.def.name + "\" is not a list");
     return slot.valued && !slot.values.empty() ? &slot.values[0] : nullptr;
