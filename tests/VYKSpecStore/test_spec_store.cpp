@@ -42,7 +42,7 @@ struct Part {
   VYKIDocument_var doc = VYKIDocument_var::Adopt(VYKNewDocument("Part"));
   VYKIContainer_var cont = VYKIContainer_var::Adopt(doc->GetContainer("VYKFeatCont"));
   void Open(const char* file = "TstShapes.feat") {
-    VYKICatalog_var(VYKICatalog_var::Adopt(VYKICatalogManager_var(cont)->OpenCatalog(file, "VYKIContainer")));
+    VYKICatalog_var cat = VYKICatalog_var::Adopt(VYKICatalogManager_var(cont)->OpenCatalog(file, "VYKIContainer"));
   }
   VYKISpecObject_var Make(const char* type, const char* file = "TstShapes.feat") {
     return VYKISpecObject_var::Adopt(VYKIKRVFeatureFactory_var(cont)->InstanciateStartUp(type, file, ""));
