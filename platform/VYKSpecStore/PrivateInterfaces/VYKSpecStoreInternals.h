@@ -13,6 +13,7 @@
 #include "VYKIDocument.h"
 #include "VYKIKRVFeatureFactory.h"
 #include "VYKILinkableObject.h"
+#include "VYKIPrtContainer.h"
 #include "VYKIProperty.h"
 #include "VYKISpecAttrAccess.h"
 #include "VYKISpecAttrSet.h"
@@ -165,7 +166,8 @@ class Container : public VYKIContainer,
                   public VYKICatalogManager,
                   public VYKIKRVFeatureFactory,
                   public VYKISpecScan,
-                  public VYKILinkableObject {
+                  public VYKILinkableObject,
+                  public VYKIPrtContainer {
   VYKDeclareClass;
 
  public:
@@ -181,6 +183,7 @@ class Container : public VYKIContainer,
   HRESULT ListFeatures(VYKListValVYKISpecObject_var*& list) override;
   VYKListValVYKISpecObject_var* ListPointedObjects() override { return nullptr; }
   VYKIDocument* GetDocument() override { return _document; }
+  VYKBaseUnknown* GetGeometryFactory() override;
   void GetLateTypeChain(std::vector<std::string>& chain) const override { chain.push_back(_lateType); }
 
   // A new feature of `type` in this container, held by it; no new reference.
@@ -200,6 +203,7 @@ class Container : public VYKIContainer,
   std::map<std::string, VYKICatalog_var> _catalogs;  // by file name
   std::map<std::string, VYKISpecObject_var> _startUps;
   std::map<std::string, int> _counters;  // last number given, by late type
+  VYKBaseUnknown_var _geoFactory;
 };
 
 }  // namespace vykspec

@@ -1,4 +1,5 @@
 #include "VYKError.h"
+#include "VYKGeoFactory.h"
 #include "VYKPlatformHooks.h"
 #include "VYKSpecStoreInternals.h"
 
@@ -35,7 +36,7 @@ Container::~Container() { Detach(); }
 
 HRESULT Container::QueryOwnInterface(const IID& iid, void** out) {
   if (SUCCEEDED((VYKAnswer<VYKIContainer, VYKICatalogManager, VYKIKRVFeatureFactory, VYKISpecScan,
-                           VYKILinkableObject>(this, iid, out))))
+                           VYKILinkableObject, VYKIPrtContainer>(this, iid, out))))
     return S_OK;
   return VYKBaseUnknown::QueryOwnInterface(iid, out);
 }
@@ -49,7 +50,16 @@ void Container::Detach() {
   _features.clear();
   _startUps.clear();
   _catalogs.clear();
+  _geoFactory = nullptr;
   _document = nullptr;
+}
+
+VYKBaseUnknown* Container::GetGeometryFactory() {
+  if (!_document) return nullptr;
+  // A part models in millimetres; a thousandth of one is its resolution.
+  if (!_geoFactory) _geoFactory = VYKBaseUnknown_var::Adopt(VYKNewGeoFactory(0.001));
+  _geoFactory->AddRef();
+  return _geoFactory;
 }
 
 VYKICatalog* Container::OpenCatalog(const VYKUnicodeString& fileName, const VYKUnicodeString& clientId) {
