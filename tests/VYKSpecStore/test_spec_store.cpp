@@ -124,6 +124,7 @@ TEST_F(SpecStore, AttributeValuesOfEveryKind) {
   VYKISpecAttrKey_var infinite = Key(l, "Infinite"), label = Key(l, "Label"), start = Key(l, "Start");
 
   EXPECT_FALSE(pa->IsValuated(type));
+  EXPECT_FALSE(pa->IsValuated(infinite)) << "an attribute of another type is never valued";
   EXPECT_EQ(pa->GetInteger(type), 0) << "unvalued reads give 0";
   pa->SetInteger(type, 4);
   EXPECT_TRUE(pa->IsValuated(type));

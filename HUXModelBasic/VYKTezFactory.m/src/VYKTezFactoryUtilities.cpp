@@ -1,8 +1,112 @@
 #include "VYKTezFactoryUtilities.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
+#include "VYKError.h"
+#include "VYKICatalogManager.h"
+#include "VYKIGeometricalElement.h"
+#include "VYKIKRVFeatureFactory.h"
+#include "VYKIPrtContainer.h"
+#include "VYKListVal.h"
 #include "VYKTezBehaviorAttributesList.h"
+#include "VYKTezDatumServices.h"
+
+namespace {
+constexpr const char* kSource = "VYKTezFactoryUtilities";
+constexpr const char kCatalogFile[] = "VYKHybridShape.feat";
+constexpr std::size_t kCatalogBufferSize = 22;
+
+HRESULT Status(bool success, int line) { return VYKError::GetReturn(success ? 1 : 0, nullptr, nullptr, kSource, line); }
+
+// The container of a feature, adopted: GetFeatContainer hands out a new reference.
+VYKIContainer_var ContainerOf(const VYKISpecObject_var& feature) {
+  return VYKIContainer_var::Adopt(feature->GetFeatContainer());
+}
+
+struct FreeDeleter {
+  void operator()(char* p) const { std::free(p); }
+};
+}  // namespace
+
+char* VYKTezFactoryUtilities::GetHUXCatalogName() {
+  auto* name = static_cast<char*>(std::malloc(kCatalogBufferSize));
+  if (name) std::memcpy(name, kCatalogFile, sizeof kCatalogFile);
+  return name;
+}
+
+void VYKTezFactoryUtilities::OpenHUXCatalog(const VYKIContainer_var& container) {
+  VYKICatalogManager_var manager(container);
+  if (!manager) return;
+  // Freed on every path, a failed opening included.
+  std::unique_ptr<char, FreeDeleter> name(GetHUXCatalogName());
+  VYKICatalog_var catalog =
+      VYKICatalog_var::Adopt(manager->OpenCatalog(VYKUnicodeString(name.get()), VYKIContainer::ClassName()));
+}
+
+VYKISpecObject_var VYKTezFactoryUtilities::InstanciateHUXStartUp(VYKUnicodeString type,
+                                                                 const VYKIContainer_var& container) {
+  if (!container) return nullptr;
+  VYKIKRVFeatureFactory_var factory(container);
+  if (!factory) return nullptr;
+  return VYKISpecObject_var::Adopt(factory->InstanciateStartUp(type, kCatalogFile, ""));
+}
+
+HRESULT VYKTezFactoryUtilities::GetCurrentHUXFactory(const VYKIContainer_var& container, VYKIHUXFactory_var& factory) {
+  factory = container;
+  return Status(true, 151);
+}
+
+HRESULT VYKTezFactoryUtilities::GetCurrentHUXFactory(const VYKISpecObject_var& feature, VYKIHUXFactory_var& factory) {
+  if (!feature) return Status(false, 141);
+  factory = ContainerOf(feature);
+  return Status(true, 145);
+}
+
+HRESULT VYKTezFactoryUtilities::GetCurrentHUXPrivateFactory(const VYKIContainer_var& container,
+                                                            VYKIHUXPrivateFactory_var& factory) {
+  factory = container;
+  return Status(true, 165);
+}
+
+HRESULT VYKTezFactoryUtilities::GetCurrentHUXPrivateFactory(const VYKISpecObject_var& feature,
+                                                            VYKIHUXPrivateFactory_var& factory) {
+  if (!feature) return Status(false, 156);
+  factory = ContainerOf(feature);
+  return Status(true, 160);
+}
+
+HRESULT VYKTezFactoryUtilities::GetGeoFactory(const VYKIContainer_var& container, VYKGeoFactory_var& factory) {
+  VYKIPrtContainer_var part(container);
+  if (!part) return Status(false, 124);
+  factory = VYKBaseUnknown_var::Adopt(part->GetGeometryFactory());
+  return Status(!!factory, 128);
+}
+
+HRESULT VYKTezFactoryUtilities::GetGeoFactory(const VYKISpecObject_var& feature, VYKGeoFactory_var& factory) {
+  if (!feature) return Status(false, 132);
+  return GetGeoFactory(ContainerOf(feature), factory);
+}
+
+HRESULT VYKTezFactoryUtilities::CreateScope(const VYKISpecObject_var& feature, const VYKBody_var& body) {
+  VYKIGeometricalElement_var element(feature);
+  if (!element) return Status(false, 107);
+  element->CreateScope();
+  if (!!body) {
+    VYKListValVYKBaseUnknown_var bodies(1);
+    bodies.Append(body);
+    element->SetBodyList(bodies);
+  }
+  return Status(true, 117);
+}
+
+HRESULT VYKTezFactoryUtilities::SetDatumMode(const VYKISpecObject_var& feature, int mode) {
+  if (!!feature) VYKTezDatumServices::SetDatum(feature->GetImpl(), mode);
+  return 0;
+}
+
+HRESULT VYKTezFactoryUtilities::LoadHUXFenrixFunctions(VYKBoolean&) { return Status(true, 75); }
 
 VYKUnicodeString VYKTezFactoryUtilities::GetIemeAttributeName(const VYKISpecObject_var& feature, int position) {
   VYKUnicodeString name;

@@ -80,6 +80,8 @@ class SpecObject : public VYKISpecObject,
   VYKIContainer* GetFeatContainer() override;
   VYKISpecObject* Instanciate(const VYKUnicodeString& name, VYKIContainer* container, int flags) override;
   VYKISpecAttrKey* AddAttribute(const VYKUnicodeString& name, int kind, int mode) override;
+  void SetUpToDate(int upToDate) override;
+  int IsUpToDate() override { return _upToDate ? 1 : 0; }
 
   // VYKISpecAttrAccess
   VYKISpecAttrKey* GetAttrKey(const char* name) override;
@@ -158,6 +160,7 @@ class SpecObject : public VYKISpecObject,
   std::string _name, _display;
   std::vector<Slot> _slots;
   std::set<std::string> _properties;
+  bool _upToDate = true;
 
   friend class Container;
 };

@@ -2,7 +2,8 @@
 // Attribute access of a feature. Index 0 is the value itself; for a list attribute index 0
 // appends on a setter, and 1 to the list's size reaches an element.
 // Writing an attribute the feature does not have, or with the wrong kind, raises a platform
-// error; reading an unvalued attribute gives 0, false, the empty text or null.
+// error; reading an unvalued attribute gives 0, false, the empty text or null. IsValuated
+// answers 0 for an attribute the feature does not have.
 #include "VYKISpecAttrKey.h"
 #include "VYKISpecObject.h"
 #include "VYKListVal.h"

@@ -32,5 +32,9 @@ class VYKExport VYKISpecObject : public virtual VYKBaseUnknown {
   // Adds an attribute of that kind to this feature alone; a new reference to its key.
   // A platform error when the feature already has an attribute of that name.
   virtual VYKISpecAttrKey* AddAttribute(const VYKUnicodeString& name, int kind, int mode) = 0;
+  // The build status: 0 marks the feature as needing an update, any other value as up to
+  // date. A feature counts as up to date until it is marked otherwise.
+  virtual void SetUpToDate(int upToDate) = 0;
+  virtual int IsUpToDate() = 0;
 };
 VYKDeclareHandler(VYKISpecObject);

@@ -112,6 +112,11 @@ VYKISpecAttrKey* SpecObject::AddAttribute(const VYKUnicodeString& name, int kind
   return key;
 }
 
+void SpecObject::SetUpToDate(int upToDate) {
+  VYK_OBSERVE("VYKISpecObject::SetUpToDate", _name, std::to_string(upToDate));
+  _upToDate = upToDate != 0;
+}
+
 SpecObject::Slot* SpecObject::FindSlot(VYKISpecAttrKey* key) {
   if (!key) return nullptr;
   for (Slot& s : _slots)
@@ -190,7 +195,12 @@ VYKBoolean SpecObject::IsAttrList(VYKISpecAttrKey* key) {
   Slot* s = FindSlot(key);
   return s && s->def.list ? 1 : 0;
 }
-VYKBoolean SpecObject::IsValuated(VYKISpecAttrKey* key) { return SlotFor(key, "IsValuated").valued ? 1 : 0; }
+// A feature has no value for an attribute it lacks: asking is no error (readers probe keys of
+// other types' attributes).
+VYKBoolean SpecObject::IsValuated(VYKISpecAttrKey* key) {
+  Slot* s = FindSlot(key);
+  return s && s->valued ? 1 : 0;
+}
 
 void SpecObject::UnsetValue(VYKISpecAttrKey* key) {
   Slot& s = SlotFor(key, "UnsetValue");

@@ -1,0 +1,5 @@
+// Identifier and metaclass of the input-description interface.
+#include "VYKIInputDescription.h"
+#include "VYKMetaClass.h"
+
+VYKImplementInterface(VYKIInputDescription, VYKBaseUnknown)
