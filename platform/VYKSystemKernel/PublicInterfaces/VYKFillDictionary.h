@@ -57,6 +57,13 @@ class VYKTie : public I {
   Impl* _impl;
 };
 
+// The usual BOA creation function: `Class` made with its default constructor, once per
+// extended object.
+template <class Class>
+VYKBaseUnknown* VYKCreateBOA(VYKBaseUnknown* extended, const IID& iid) {
+  return ToCreateBOA(extended, nullptr, Class::MetaObject(), iid, []() -> VYKBaseUnknown* { return new Class; });
+}
+
 using VYKTieMaker = VYKBaseUnknown* (*)(VYKBaseUnknown* impl);
 
 // Makes (or finds) the class's extension on `extended`, then its tie for `iid`; returns the tie.
