@@ -1,15 +1,27 @@
-// The tour: a small host program that uses the library as a client would. It makes a part
-// document with its feature container, opens the main catalog, instantiates start-ups and
-// prints the part as a tree, each feature with its type and attributes.
+// The tour: a small host program that uses the library as a client would, along the road of
+// one request. It makes a part document, asks the part's feature container for the public
+// feature factory (which opens the main catalog on it), creates the input-less feature of
+// each dimension, makes the three coordinate parameters of a point and asks for the point by
+// coordinates (a family the library does not build yet), then prints the part as a tree:
+// each feature with its type, its "Type" and "TypeObject" where it has them, its datum mark,
+// its attributes, and the knowledge parameters of the part.
+//
+//   hux_tour [--journal]     --journal also prints the platform calls the request made
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "VYKError.h"
-#include "VYKICatalogManager.h"
 #include "VYKIDocument.h"
-#include "VYKIKRVFeatureFactory.h"
+#include "VYKIHUXFactory.h"
+#include "VYKINukParm.h"
+#include "VYKINukParmFactory.h"
 #include "VYKISpecAttrAccess.h"
 #include "VYKISpecScan.h"
+#include "VYKMfErrNotYetImplemented.h"
+#include "VYKTesting.h"
+#include "VYKTezDatumServices.h"
 #include "VYKTezLibrary.h"
 
 namespace {
@@ -32,9 +44,25 @@ std::string ValueText(VYKISpecAttrAccess* access, VYKISpecAttrKey* key, int inde
   }
 }
 
+// The datum mark kept in the top field of "VisuGraph".
+const char* DatumMark(VYKISpecObject* feature) {
+  int info = VYKTezDatumServices::ReadDatumInfo(feature);
+  if (info < 0) return "";
+  return info == 0 ? "  not a datum" : "  datum";
+}
+
+std::string ParameterText(VYKISpecObject* feature) {
+  VYKINukParm_var parm(feature);
+  if (!parm) return "";
+  std::string text = "  " + parm->Type().ToStdString() + " parameter";
+  if (VYKINukInst_var value = parm->Value()) text += " = " + std::to_string(value->AsReal());
+  return text;
+}
+
 void Print(VYKISpecObject* feature, int depth) {
   std::string pad(depth * 2, ' ');
-  std::printf("%s%s  [%s]\n", pad.c_str(), feature->GetName().ConvertToChar(), feature->GetType().ConvertToChar());
+  std::printf("%s%s  [%s]%s%s\n", pad.c_str(), feature->GetName().ConvertToChar(), feature->GetType().ConvertToChar(),
+              DatumMark(feature), ParameterText(feature).c_str());
   VYKISpecAttrAccess_var access(feature);
   if (!access) return;
   VYKListValVYKISpecAttrKey_var keys;
@@ -70,30 +98,74 @@ void PrintPart(VYKIContainer* container) {
   delete features;
 }
 
-void Run() {
+void Run(bool showJournal) {
   std::printf("library %s loaded\n", VYKTezGetLibraryName());
   VYKIDocument_var doc = VYKIDocument_var::Adopt(VYKNewDocument("Part"));
   VYKIContainer_var container = VYKIContainer_var::Adopt(doc->GetContainer("VYKFeatCont"));
-  VYKICatalogManager_var catalogs(container);
-  VYKICatalog_var catalog = VYKICatalog_var::Adopt(catalogs->OpenCatalog("VYKHybridShape.feat", "HUXTour"));
-  std::printf("catalog %s open\n", catalog->GetCatalogName().ConvertToChar());
+  std::unique_ptr<vyktest::Journal> journal;
+  if (showJournal) journal = std::make_unique<vyktest::Journal>();
 
-  VYKIKRVFeatureFactory_var factory(container);
-  VYKISpecObject_var point = VYKISpecObject_var::Adopt(factory->InstanciateStartUp("HUXPoint", "VYKHybridShape.feat", ""));
-  VYKISpecObject_var kind = VYKISpecObject_var::Adopt(factory->InstanciateStartUp("HUXPointCoord", "VYKHybridShape.feat", ""));
-  VYKISpecAttrAccess_var access(point);
-  VYKISpecAttrKey_var type = VYKISpecAttrKey_var::Adopt(access->GetAttrKey("Type"));
-  VYKISpecAttrKey_var typeObject = VYKISpecAttrKey_var::Adopt(access->GetAttrKey("TypeObject"));
-  access->SetInteger(type, 0);
-  access->SetSpecObject(typeObject, kind);
+  // The command asks the container for the factory; the dictionary makes it there.
+  VYKIHUXFactory_var factory(container);
+  if (!factory) {
+    std::printf("no feature factory on the container\n");
+    doc->Close();
+    return;
+  }
+  std::printf("feature factory ready\n");
+
+  struct Creator {
+    const char* name;
+    VYKISpecObject_var (VYKIHUXFactory::*create)();
+  };
+  const Creator creators[] = {{"CreateZeroDim", &VYKIHUXFactory::CreateZeroDim},
+                              {"CreateMonoDim", &VYKIHUXFactory::CreateMonoDim},
+                              {"CreateBiDim", &VYKIHUXFactory::CreateBiDim},
+                              {"CreateTriDim", &VYKIHUXFactory::CreateTriDim}};
+  for (const Creator& c : creators) {
+    VYKISpecObject_var feature = ((*factory).*c.create)();
+    std::printf("%s -> %s\n", c.name, feature ? feature->GetName().ConvertToChar() : "(nothing)");
+  }
+
+  // The point by coordinates takes three knowledge parameters of the part.
+  VYKINukParmFactory_var parms(container);
+  VYKINukParm_var x, y, z;
+  if (parms) {
+    x = parms->CreateLength("X", 0.010);
+    y = parms->CreateLength("Y", 0.020);
+    z = parms->CreateLength("Z", 0.0);
+  }
+  VYKTry {
+    VYKIHUXPointCoord_var point = factory->CreatePointCoordNoRef(x, y, z);
+    std::printf("CreatePointCoordNoRef -> %s\n", point ? "a point" : "(nothing)");
+  }
+  VYKCatch(VYKMfErrNotYetImplemented, err) {
+    std::printf("CreatePointCoordNoRef -> not built yet (%s)\n", err->GetMessageText());
+    err->Flush();
+  }
+  VYKEndTry;
+
   PrintPart(container);
+  if (journal) {
+    std::printf("platform calls (%zu):\n", journal->Lines().size());
+    for (const std::string& line : journal->Lines()) std::printf("  %s\n", line.c_str());
+  }
   doc->Close();
 }
 
 }  // namespace
 
-int main() {
-  VYKTry { Run(); }
+int main(int argc, char** argv) {
+  bool showJournal = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--journal") == 0) {
+      showJournal = true;
+    } else {
+      std::fprintf(stderr, "usage: %s [--journal]\n", argv[0]);
+      return 2;
+    }
+  }
+  VYKTry { Run(showJournal); }
   VYKCatch(VYKError, err) {
     std::fprintf(stderr, "platform error: %s\n", err->GetMessageText());
     err->Flush();

@@ -17,8 +17,9 @@
 
 namespace {
 
-// A stand-in value for out arguments, to see whether a call touched them.
-class Sentinel : public VYKIHUXFactory, public VYKIHUXPrivateFactory, public VYKGeoFactory {
+// A stand-in value for out arguments, to see whether a call touched them: the geometry factory
+// of a part that has nothing to do with the call.
+class Sentinel : public VYKGeoFactory {
   VYKDeclareClass;
 
  public:
@@ -26,7 +27,7 @@ class Sentinel : public VYKIHUXFactory, public VYKIHUXPrivateFactory, public VYK
 
  protected:
   HRESULT QueryOwnInterface(const IID& iid, void** out) override {
-    if (SUCCEEDED((VYKAnswer<VYKIHUXFactory, VYKIHUXPrivateFactory, VYKGeoFactory>(this, iid, out)))) return S_OK;
+    if (SUCCEEDED(VYKAnswer<VYKGeoFactory>(this, iid, out))) return S_OK;
     return VYKBaseUnknown::QueryOwnInterface(iid, out);
   }
 };
@@ -111,32 +112,36 @@ TEST_F(FactoryUtilities, CurrentFactoriesAndTheirStatuses) {
   VYKISpecObject_var point = VYKTezFactoryUtilities::InstanciateHUXStartUp("HUXPoint", part.cont);
   VYKIHUXFactory_var expectedPublic(part.cont);
   VYKIHUXPrivateFactory_var expectedPrivate(part.cont);
-  VYKBaseUnknown* sentinel = new Sentinel;
+  Part other;  // its factories stand for "a value the call must leave alone"
+  VYKIHUXFactory_var otherPublic(other.cont);
+  VYKIHUXPrivateFactory_var otherPrivate(other.cont);
+  ASSERT_TRUE(otherPublic && otherPrivate) << "the container answers both factory interfaces";
 
-  VYKIHUXFactory_var pub(sentinel);
+  VYKIHUXFactory_var pub = otherPublic;
   ExpectStatus(VYKTezFactoryUtilities::GetCurrentHUXFactory(VYKISpecObject_var(), pub), false, 141);
-  EXPECT_EQ(pub.Get(), VYKIHUXFactory_var(sentinel).Get()) << "an empty feature leaves the out argument";
+  EXPECT_EQ(pub.Get(), otherPublic.Get()) << "an empty feature leaves the out argument";
   ExpectStatus(VYKTezFactoryUtilities::GetCurrentHUXFactory(point, pub), true, 145);
-  EXPECT_EQ(pub.Get(), expectedPublic.Get()) << "the container's factory, empty or not";
-  pub = sentinel;
+  EXPECT_EQ(pub.Get(), expectedPublic.Get()) << "the feature's container's factory";
+  pub = otherPublic;
   ExpectStatus(VYKTezFactoryUtilities::GetCurrentHUXFactory(part.cont, pub), true, 151);
   EXPECT_EQ(pub.Get(), expectedPublic.Get());
 
-  VYKIHUXPrivateFactory_var priv(sentinel);
+  VYKIHUXPrivateFactory_var priv = otherPrivate;
   ExpectStatus(VYKTezFactoryUtilities::GetCurrentHUXPrivateFactory(VYKISpecObject_var(), priv), false, 156);
-  EXPECT_EQ(priv.Get(), VYKIHUXPrivateFactory_var(sentinel).Get());
+  EXPECT_EQ(priv.Get(), otherPrivate.Get());
   ExpectStatus(VYKTezFactoryUtilities::GetCurrentHUXPrivateFactory(point, priv), true, 160);
   EXPECT_EQ(priv.Get(), expectedPrivate.Get());
-  priv = sentinel;
+  priv = otherPrivate;
   {
     vyktest::FaultPlan plan;
     plan.Refuse(part.cont, "VYKIHUXPrivateFactory");
     ExpectStatus(VYKTezFactoryUtilities::GetCurrentHUXPrivateFactory(part.cont, priv), true, 165);
     EXPECT_FALSE(priv) << "a container without a private factory: success and an empty factory";
+    pub = otherPublic;
+    plan.Refuse(part.cont, "VYKIHUXFactory");
+    ExpectStatus(VYKTezFactoryUtilities::GetCurrentHUXFactory(point, pub), true, 145);
+    EXPECT_FALSE(pub) << "success even when the cast gives nothing";
   }
-  pub = nullptr;
-  priv = nullptr;
-  sentinel->Release();
 }
 
 TEST_F(FactoryUtilities, GeometryFactoryOfTheContainerOrOfAFeature) {
@@ -154,8 +159,11 @@ TEST_F(FactoryUtilities, GeometryFactoryOfTheContainerOrOfAFeature) {
   {
     vyktest::FaultPlan plan;
     plan.Refuse(part.cont, "VYKIPrtContainer");
-    ExpectStatus(VYKTezFactoryUtilities::GetGeoFactory(part.cont, fromFeature), false, 124);
-    ExpectStatus(VYKTezFactoryUtilities::GetGeoFactory(point, fromFeature), false, 124);
+    VYKGeoFactory_var untouched = VYKGeoFactory_var::Adopt(new Sentinel);
+    VYKGeoFactory* before = untouched.Get();
+    ExpectStatus(VYKTezFactoryUtilities::GetGeoFactory(part.cont, untouched), false, 124);
+    ExpectStatus(VYKTezFactoryUtilities::GetGeoFactory(point, untouched), false, 124);
+    EXPECT_EQ(untouched.Get(), before) << "a container that is no part container leaves the out argument";
   }
   geo = nullptr;
   fromFeature = nullptr;

@@ -1,10 +1,16 @@
 #pragma once
-// A line of the geometry modeler.
-#include "VYKSmartPtr.h"
+// A line of the geometry modeler: origin + t direction, direction of length 1, so that the
+// parameter t is the length from the origin.
+#include "VYKCurve.h"
+#include "VYKMathVector.h"
 
 extern VYKExport const IID IID_VYKLine;
 
-class VYKExport VYKLine : public virtual VYKBaseUnknown {
+class VYKExport VYKLine : public VYKCurve {
   VYKDeclareInterface(VYKLine);
+
+ public:
+  virtual void GetOrigin(VYKMathPoint& origin) const = 0;
+  virtual void GetDirection(VYKMathVector& direction) const = 0;
 };
 VYKDeclareHandler(VYKLine);

@@ -1,16 +1,120 @@
 #include "VYKGeoFactory.h"
 
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "VYKGeoObjects.h"
+#include "VYKMathError.h"
 #include "VYKMetaClass.h"
+#include "VYKPlatformHooks.h"
 
 VYKImplementInterface(VYKGeoFactory, VYKBaseUnknown)
 
+// --- What every geometry factory answers unless it says otherwise ---------------------------
+
+double VYKGeoFactory::GetResolution(int kind) {
+  if (kind == 0) return GetResolution();
+  if (kind == 1) return GetToleranceObject().GetAngularResolution();
+  VYKMathRaise("UnknownResolution", "no resolution of kind " + std::to_string(kind) + " (0 length, 1 angle)",
+               __FILE__, __LINE__);
+}
+const VYKTolerance& VYKGeoFactory::GetToleranceObject() { return VYKGetDefaultTolerance(); }
+VYKPoint_var VYKGeoFactory::CreatePoint(const VYKMathPoint&) { return nullptr; }
+VYKLine_var VYKGeoFactory::CreateLinePtPt(const VYKMathPoint&, const VYKMathPoint&) { return nullptr; }
+VYKLine_var VYKGeoFactory::CreateLinePtDir(const VYKMathPoint&, const VYKMathVector&) { return nullptr; }
+VYKPlane_var VYKGeoFactory::CreatePlane(const VYKMathPlane&) { return nullptr; }
+HRESULT VYKGeoFactory::RemoveObject(VYKBaseUnknown*, int) { return E_FAIL; }
+int VYKGeoFactory::HasObject(VYKBaseUnknown*) { return 0; }
+int VYKGeoFactory::GetObjectCount() { return 0; }
+
 namespace {
+
+constexpr const char* kTarget = "VYKGeoFactory";
+
+template <class Coordinates>
+void RequireFinite(const Coordinates& c, const char* what) {
+  if (!c.IsFinite())
+    VYKMathRaise("NotFinite", std::string(what) + " " + vykgeo::Text(c) + " is not finite", __FILE__, __LINE__);
+}
+
 class GeoFactory : public VYKGeoFactory {
   VYKDeclareClass;
 
  public:
-  explicit GeoFactory(double resolution) : _resolution(resolution) {}
-  double GetResolution() override { return _resolution; }
+  explicit GeoFactory(double resolution) : _tolerance(resolution) {}
+
+  double GetResolution() override { return _tolerance.GetResolution(); }
+  const VYKTolerance& GetToleranceObject() override { return _tolerance; }
+
+  VYKPoint_var CreatePoint(const VYKMathPoint& point) override {
+    VYK_OBSERVE("VYKGeoFactory::CreatePoint", kTarget, vykgeo::Text(point));
+    RequireFinite(point, "the point");
+    VYKPoint_var made = vykgeo::NewPoint(point, Take("Point"));
+    Keep(made);
+    return made;
+  }
+
+  VYKLine_var CreateLinePtPt(const VYKMathPoint& first, const VYKMathPoint& second) override {
+    VYK_OBSERVE("VYKGeoFactory::CreateLinePtPt", kTarget, vykgeo::Text(first), vykgeo::Text(second));
+    RequireFinite(first, "the first point");
+    RequireFinite(second, "the second point");
+    const double length = first.DistanceTo(second);
+    // A line needs two distinct points: closer than the resolution they are one.
+    if (!(length > GetResolution()))
+      VYKMathRaise("CoincidentPoints",
+                   "a line through " + vykgeo::Text(first) + " and " + vykgeo::Text(second) +
+                       ": the points coincide within the resolution",
+                   __FILE__, __LINE__);
+    VYKMathVector direction = (second - first) * (1.0 / length);
+    VYKLine_var made = vykgeo::NewLine(first, direction, VYKCrvLimits(0.0, length), Take("Line"));
+    Keep(made);
+    return made;
+  }
+
+  VYKLine_var CreateLinePtDir(const VYKMathPoint& origin, const VYKMathVector& direction) override {
+    VYK_OBSERVE("VYKGeoFactory::CreateLinePtDir", kTarget, vykgeo::Text(origin), vykgeo::Text(direction));
+    RequireFinite(origin, "the origin");
+    RequireFinite(direction, "the direction");
+    VYKMathVector unit = direction;
+    if (FAILED(unit.Normalize()))
+      VYKMathRaise("ZeroDirection", "a line through " + vykgeo::Text(origin) + " along a zero direction", __FILE__,
+                   __LINE__);
+    VYKLine_var made = vykgeo::NewLine(origin, unit, VYKCrvLimits(0.0, 1.0), Take("Line"));
+    Keep(made);
+    return made;
+  }
+
+  VYKPlane_var CreatePlane(const VYKMathPlane& plane) override {
+    VYK_OBSERVE("VYKGeoFactory::CreatePlane", kTarget, vykgeo::Text(plane.GetOrigin()),
+                vykgeo::Text(plane.GetFirstDirection()), vykgeo::Text(plane.GetSecondDirection()));
+    // The frame of a math plane is orthonormal by construction; only its origin can be bad.
+    RequireFinite(plane.GetOrigin(), "the plane's origin");
+    VYKSurLimits limits(-PlaneHalfSize, -PlaneHalfSize, PlaneHalfSize, PlaneHalfSize);
+    VYKPlane_var made = vykgeo::NewPlane(plane, limits, Take("Plane"));
+    Keep(made);
+    return made;
+  }
+
+  HRESULT RemoveObject(VYKBaseUnknown* object, int mode) override {
+    auto it = Find(object);
+    VYK_OBSERVE("VYKGeoFactory::RemoveObject", kTarget, it == _objects.end() ? std::string("?") : it->first,
+                std::to_string(mode));
+    if (it == _objects.end()) return E_FAIL;
+    VYKBaseUnknown_var gone = std::move(it->second);  // released once the list no longer holds it
+    _objects.erase(it);
+    return S_OK;
+  }
+
+  int HasObject(VYKBaseUnknown* object) override { return Find(object) != _objects.end() ? 1 : 0; }
+  int GetObjectCount() override { return static_cast<int>(_objects.size()); }
+
+  std::string Add(VYKBaseUnknown* object, const char* kind) {
+    std::string tag = Take(kind);
+    _objects.emplace_back(tag, VYKBaseUnknown_var(object));
+    return tag;
+  }
 
  protected:
   HRESULT QueryOwnInterface(const IID& iid, void** out) override {
@@ -19,9 +123,33 @@ class GeoFactory : public VYKGeoFactory {
   }
 
  private:
-  double _resolution;
+  using Entry = std::pair<std::string, VYKBaseUnknown_var>;
+
+  // A new tag of that kind ("Line.2"). Taken only once the input has passed its checks, so that
+  // a refused creation leaves no gap in the numbers.
+  std::string Take(const char* kind) { return std::string(kind) + "." + std::to_string(++_counters[kind]); }
+  void Keep(const VYKBaseUnknown_var& made) { _objects.emplace_back(vykgeo::TagOf(made), made); }
+  std::vector<Entry>::iterator Find(VYKBaseUnknown* object) {
+    VYKBaseUnknown* wanted = object ? object->GetImpl() : nullptr;
+    for (auto it = _objects.begin(); it != _objects.end(); ++it)
+      if (wanted && it->second.Get() && it->second->GetImpl() == wanted) return it;
+    return _objects.end();
+  }
+
+  VYKTolerance _tolerance;
+  std::vector<Entry> _objects;  // in creation order
+  std::map<std::string, int> _counters;
 };
 VYKImplementClass(GeoFactory, 1, VYKBaseUnknown, "VYKNull", "VYKGeometryItf")
+
 }  // namespace
 
 VYKGeoFactory* VYKNewGeoFactory(double resolution) { return new GeoFactory(resolution); }
+
+namespace vykgeo {
+std::string AddToFactory(VYKGeoFactory* factory, VYKBaseUnknown* object, const char* kind) {
+  auto* standIn = factory ? dynamic_cast<GeoFactory*>(factory->GetImpl()) : nullptr;
+  if (!standIn || !object) return "";
+  return standIn->Add(object, kind);
+}
+}  // namespace vykgeo

@@ -10,6 +10,7 @@
 #include "VYKINukParm.h"
 #include "VYKISpecObject.h"
 #include "VYKMetaClass.h"
+#include "VYKNukParmInternals.h"
 #include "VYKPlatformHooks.h"
 
 VYKImplementInterface(VYKINukNaming, VYKBaseUnknown)
@@ -53,17 +54,54 @@ class VYKNukNamingRelationImpl : public VYKNukRelationImpl, public VYKINukNaming
 };
 VYKImplementClass(VYKNukNamingRelationImpl, 1, VYKNukRelationImpl, "VYKNull", "VYKParamEngineItf")
 
-std::string RelationName(VYKINukRelation* relation) {
+}  // namespace
+
+std::string vyknuk::RelationName(VYKINukRelation* relation) {
   if (!relation) return "(null)";
   auto* r = dynamic_cast<VYKNukRelationImpl*>(relation);
   return r ? r->Name() : std::string("(foreign)");
 }
 
-// The parameter of one feature: an extension, so it lives and dies with the feature.
+namespace {
+using vyknuk::RelationName;
+
+// The parameter of one feature: an extension, so it lives and dies with the feature. It has
+// no value of its own (the feature stands for itself); its flags are the extension's.
 class VYKNukParmFeature : public VYKINukParm {
   VYKDeclareClass;
 
  public:
+  VYKUnicodeString Name() override { return VYKUnicodeString(NameOf(GetImpl())); }
+  VYKUnicodeString Type() override { return VYKUnicodeString("Feature"); }
+  VYKINukInst_var Value() override { return {}; }
+  HRESULT Valuate(double value) override {
+    VYK_OBSERVE("VYKINukParm::Valuate", NameOf(GetImpl()), vyknuk::FormatValue(value));
+    return E_FAIL;
+  }
+  int UserAccess() override { return _userAccess; }
+  HRESULT SetUserAccess(int mode) override {
+    VYK_OBSERVE("VYKINukParm::SetUserAccess", NameOf(GetImpl()), std::to_string(mode));
+    _userAccess = mode;
+    return S_OK;
+  }
+  VYKBoolean Visibility() override { return _visible; }
+  HRESULT SetVisibility(VYKBoolean visible) override {
+    VYK_OBSERVE("VYKINukParm::SetVisibility", NameOf(GetImpl()), std::to_string(visible ? 1 : 0));
+    _visible = visible ? 1 : 0;
+    return S_OK;
+  }
+  VYKIParmManipulator_var CreateManipulator() override { return _manipulator.Create(NameOf(GetImpl())); }
+  HRESULT SetManipulator(const VYKIParmManipulator_var& manipulator) override {
+    return _manipulator.Set(NameOf(GetImpl()), manipulator);
+  }
+  VYKIParmManipulator_var Manipulator() override { return _manipulator.manipulator; }
+  VYKBoolean IsHidden() override { return _hidden; }
+  HRESULT SetHidden(VYKBoolean hidden) override {
+    VYK_OBSERVE("VYKINukParm::SetHidden", NameOf(GetImpl()), std::to_string(hidden ? 1 : 0));
+    _hidden = hidden ? 1 : 0;
+    return S_OK;
+  }
+
   VYKINukRelation* Relation() override {
     VYK_OBSERVE("VYKINukParm::Relation", NameOf(GetImpl()));
     if (!_relation) return nullptr;
@@ -84,6 +122,10 @@ class VYKNukParmFeature : public VYKINukParm {
 
  private:
   VYKINukRelation_var _relation;
+  vyknuk::ManipulatorSlot _manipulator;
+  int _userAccess = 1;
+  VYKBoolean _visible = 0;
+  VYKBoolean _hidden = 0;
 };
 VYKImplementClass(VYKNukParmFeature, 2, VYKBaseUnknown, "VYKNull", "VYKParamEngineItf")
 

@@ -187,6 +187,7 @@ class Container : public VYKIContainer,
   VYKListValVYKISpecObject_var* ListPointedObjects() override { return nullptr; }
   VYKIDocument* GetDocument() override { return _document; }
   VYKBaseUnknown* GetGeometryFactory() override;
+  VYKISpecObject* GetPart() override;
   void GetLateTypeChain(std::vector<std::string>& chain) const override { chain.push_back(_lateType); }
 
   // A new feature of `type` in this container, held by it; no new reference.
@@ -207,6 +208,7 @@ class Container : public VYKIContainer,
   std::map<std::string, VYKISpecObject_var> _startUps;
   std::map<std::string, int> _counters;  // last number given, by late type
   VYKBaseUnknown_var _geoFactory;
+  SpecObject* _part = nullptr;  // one of _features, once asked for
 };
 
 }  // namespace vykspec

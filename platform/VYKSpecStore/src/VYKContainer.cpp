@@ -51,6 +51,7 @@ void Container::Detach() {
   _startUps.clear();
   _catalogs.clear();
   _geoFactory = nullptr;
+  _part = nullptr;
   _document = nullptr;
 }
 
@@ -60,6 +61,20 @@ VYKBaseUnknown* Container::GetGeometryFactory() {
   if (!_geoFactory) _geoFactory = VYKBaseUnknown_var::Adopt(VYKNewGeoFactory(0.001));
   _geoFactory->AddRef();
   return _geoFactory;
+}
+
+VYKISpecObject* Container::GetPart() {
+  VYK_OBSERVE("VYKIPrtContainer::GetPart", _lateType);
+  if (!_document) return nullptr;
+  if (!_part) {
+    // The part belongs to the feature modeler's catalog, whether or not a client opened it here.
+    const CatalogDef* catalog = LoadCatalogFile("VYKMechMod.feat");
+    const TypeDef* type = catalog ? FindType("MechanicalPart") : nullptr;
+    if (!type) Raise("NoPartType", "the catalog VYKMechMod.feat declares no MechanicalPart");
+    _part = NewFeature(type, nullptr, "");
+  }
+  _part->AddRef();
+  return _part;
 }
 
 VYKICatalog* Container::OpenCatalog(const VYKUnicodeString& fileName, const VYKUnicodeString& clientId) {

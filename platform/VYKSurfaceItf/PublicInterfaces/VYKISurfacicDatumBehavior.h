@@ -12,5 +12,7 @@ class VYKExport VYKISurfacicDatumBehavior : public virtual VYKBaseUnknown {
  public:
   virtual HRESULT SetDatum() = 0;
   virtual HRESULT UnsetDatum() = 0;
+  // SetDatum for a mode other than 0, UnsetDatum for 0.
+  virtual HRESULT SetDatumMode(unsigned char mode) = 0;
 };
 VYKDeclareHandler(VYKISurfacicDatumBehavior);

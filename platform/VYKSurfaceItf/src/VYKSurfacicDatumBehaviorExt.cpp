@@ -30,6 +30,10 @@ class VYKSurfacicDatumBehaviorImpl : public VYKISurfacicDatumBehavior {
     VYK_OBSERVE("VYKISurfacicDatumBehavior::UnsetDatum", NameOf(GetImpl()));
     return Mark(1);
   }
+  HRESULT SetDatumMode(unsigned char mode) override {
+    VYK_OBSERVE("VYKISurfacicDatumBehavior::SetDatumMode", NameOf(GetImpl()), std::to_string(mode));
+    return Mark(mode ? 2 : 1);
+  }
 
  protected:
   HRESULT QueryOwnInterface(const IID& iid, void** out) override {

@@ -1,0 +1,135 @@
+#include "VYKHUXFactory.h"
+
+#include "VYKError.h"
+#include "VYKFillDictionary.h"
+#include "VYKHUXFactoryProtocol.h"
+#include "VYKHUXSettings.h"
+#include "VYKIContainer.h"
+#include "VYKIHUXDatum.h"
+#include "VYKIHUXPrivateFactory.h"
+#include "VYKIKRVConceptManager.h"
+#include "VYKIPrtContainer.h"
+#include "VYKISurfacicCopyNode.h"
+#include "VYKISurfacicDatumBehavior.h"
+#include "VYKMfErrNotYetImplemented.h"
+#include "VYKMmrBftier.h"
+#include "VYKTezFactoryUtilities.h"
+#include "VYKTezLibrary.h"
+#include "VYKTezNameConstants.h"
+
+VYKImplementClass(VYKHUXFactory, 4, VYKIHUXFactory, "VYKFeatCont", VYKTezLibraryName)
+
+VYKBoolean VYKHUXFactory::_fenrixFlag = 0;
+
+namespace {
+
+using Protocol = VYKHUXFactoryProtocol;
+
+// The trace code and the place that the feature modeler's hook records for a raise.
+constexpr int kRaiseTraceCode = 33339;
+
+[[noreturn]] void RaiseNotYetImplemented(int line, const char* file) {
+  VYKMmrBftier::ZyvaMmrBftier(kRaiseTraceCode, "VYKMfRaise", line, file);
+  VYKError::Throw(new VYKMfErrNotYetImplemented, file, line);
+}
+
+}  // namespace
+
+VYKHUXFactory::VYKHUXFactory() = default;
+VYKHUXFactory::~VYKHUXFactory() = default;
+
+VYKBaseUnknown* VYKHUXFactory::CreateItself() { return new VYKHUXFactory; }
+
+HRESULT VYKHUXFactory::QueryOwnInterface(const IID& iid, void** out) {
+  if (SUCCEEDED(VYKAnswer<VYKIHUXFactory>(this, iid, out))) return S_OK;
+  return VYKBaseUnknown::QueryOwnInterface(iid, out);
+}
+
+VYKISpecObject_var VYKHUXFactory::InstanciateFeature(const char* typeName) {
+  VYKIContainer_var container(static_cast<VYKBaseUnknown*>(this));
+  VYKISpecObject_var feature = VYKTezFactoryUtilities::InstanciateHUXStartUp(VYKUnicodeString(typeName), container);
+
+  // A direction belongs to the design concept of its part.
+  if (VYKUnicodeString(typeName).Compare(charHUXDirection) == 0) {
+    VYKIPrtContainer_var partContainer(container);
+    if (!partContainer) return feature;
+    VYKIKRVConceptManager_var partConcepts = VYKISpecObject_var::Adopt(partContainer->GetPart());
+    if (!partConcepts) return feature;
+    VYKBaseUnknown_var designConcept;
+    partConcepts->GetConcept(designConcept, 0);
+    if (!designConcept) return feature;
+    VYKIKRVConceptManager_var featureConcepts(feature);
+    if (!!featureConcepts) featureConcepts->SetConcept(designConcept, 0);
+  }
+  return feature;
+}
+
+HRESULT VYKHUXFactory::ApplyInheritGPMode(const VYKISpecObject_var& feature) {
+  VYKHUXSettings* settings = VYKHUXSettings::GetHUXSettings();
+  if (!settings || settings->GetInheritGPMode() == 0) return S_FALSE;
+  VYKISurfacicCopyNode_var copyNode(feature);
+  if (!copyNode) return S_FALSE;
+  return copyNode->SetCopyNode(1);
+}
+
+// ===== The input-less features of each dimension, and the datum forwarding.
+
+VYKISpecObject_var VYKHUXFactory::CreateZeroDim() {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = InstanciateFeature(charHUXZeroDim);
+    Protocol::SetDatumMode(feature, 1);
+    Protocol::InitConfiguration(feature);
+    return feature;
+  });
+}
+
+VYKISpecObject_var VYKHUXFactory::CreateMonoDim() {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = InstanciateFeature(charHUXMonoDim);
+    Protocol::SetDatumMode(feature, 1);
+    Protocol::InitConfiguration(feature);
+    return feature;
+  });
+}
+
+// A surface marks itself a datum through its datum behaviour, not through the datum mode.
+VYKISpecObject_var VYKHUXFactory::CreateBiDim() {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = InstanciateFeature(charHUXBiDim);
+    VYKISurfacicDatumBehavior_var datum(feature);
+    if (!!datum) datum->SetDatumMode(1);
+    Protocol::InitConfiguration(feature);
+    return feature;
+  });
+}
+
+// The volume is the private factory's to make; without one there is nothing to make.
+VYKISpecObject_var VYKHUXFactory::CreateTriDim() {
+  VYKIHUXPrivateFactory_var privateFactory(static_cast<VYKBaseUnknown*>(this));
+  if (!privateFactory) return nullptr;
+  return privateFactory->CreateTriDim();
+}
+
+HRESULT VYKHUXFactory::ForwardToDatum(VYKBaseUnknown_var iObject, void* iData, int iValue) {
+  VYKIHUXDatum_var datum(iObject);
+  if (!datum) return E_FAIL;
+  return datum->SetDatumData(iData, iValue);
+}
+
+// ===== The families not built yet.
+
+#define HUX_FACTORY_LATER(Result, Operation, Parameters) \
+  Result VYKHUXFactory::Operation Parameters { RaiseNotYetImplemented(__LINE__, __FILE__); }
+#include "VYKHUXFactoryLater.def"
+
+// The dictionary calls this only for a container that has no factory yet. The catalog is
+// opened on the container before the factory is made: the new object cannot reach its
+// container until the builder has attached it, and a failed opening then leaves no factory
+// behind that would never open it, so the next request tries again.
+VYKBaseUnknown* CreateBOAVYKIHUXFactoryVYKHUXFactory(VYKBaseUnknown* extended, const IID& iid) {
+  VYKTezFactoryUtilities::OpenHUXCatalog(VYKIContainer_var(extended));
+  return ToCreateBOA(extended, nullptr, VYKHUXFactory::MetaObject(), iid, VYKHUXFactory::CreateItself);
+}

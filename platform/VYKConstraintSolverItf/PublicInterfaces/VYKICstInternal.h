@@ -1,0 +1,15 @@
+#pragma once
+// The solver's side of a constraint: the bloc it is solved in.
+#include "VYKIBloc.h"
+#include "VYKSmartPtr.h"
+
+extern VYKExport const IID IID_VYKICstInternal;
+
+class VYKExport VYKICstInternal : public virtual VYKBaseUnknown {
+  VYKDeclareInterface(VYKICstInternal);
+
+ public:
+  // Empty when the constraint is in no bloc.
+  virtual VYKIBloc_var GetBloc() = 0;
+};
+VYKDeclareHandler(VYKICstInternal);

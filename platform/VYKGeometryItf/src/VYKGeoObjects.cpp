@@ -1,0 +1,120 @@
+// The stand-in's points, lines and planes. Each class's metaclass has its interface's as base,
+// so that a geometric object is a kind of VYKPoint, VYKLine or VYKPlane by its metaclass too.
+#include "VYKGeoObjects.h"
+
+#include <cstdio>
+
+#include "VYKMetaClass.h"
+
+namespace vykgeo {
+
+namespace {
+
+class Tagged {
+ public:
+  explicit Tagged(std::string tag) : _tag(std::move(tag)) {}
+  virtual ~Tagged() = default;
+  const std::string& Tag() const { return _tag; }
+
+ private:
+  std::string _tag;
+};
+
+class GeoPoint : public VYKPoint, public Tagged {
+  VYKDeclareClass;
+
+ public:
+  GeoPoint(const VYKMathPoint& point, const std::string& tag) : Tagged(tag), _point(point) {}
+  void GetCoord(double& x, double& y, double& z) const override { _point.GetCoord(x, y, z); }
+  VYKMathPoint GetMathPoint() const override { return _point; }
+
+ protected:
+  HRESULT QueryOwnInterface(const IID& iid, void** out) override {
+    if (SUCCEEDED(VYKAnswer<VYKPoint>(this, iid, out))) return S_OK;
+    return VYKBaseUnknown::QueryOwnInterface(iid, out);
+  }
+
+ private:
+  VYKMathPoint _point;
+};
+VYKImplementClass(GeoPoint, 1, VYKPoint, "VYKNull", "VYKGeometryItf")
+
+class GeoLine : public VYKLine, public Tagged {
+  VYKDeclareClass;
+
+ public:
+  GeoLine(const VYKMathPoint& origin, const VYKMathVector& direction, const VYKCrvLimits& limits,
+          const std::string& tag)
+      : Tagged(tag), _origin(origin), _direction(direction), _limits(limits) {}
+  void GetLimits(VYKCrvLimits& limits) const override { limits = _limits; }
+  VYKMathPoint EvalPoint(double t) const override { return _origin + _direction * t; }
+  void GetOrigin(VYKMathPoint& origin) const override { origin = _origin; }
+  void GetDirection(VYKMathVector& direction) const override { direction = _direction; }
+
+ protected:
+  HRESULT QueryOwnInterface(const IID& iid, void** out) override {
+    if (SUCCEEDED((VYKAnswer<VYKLine, VYKCurve>(this, iid, out)))) return S_OK;
+    return VYKBaseUnknown::QueryOwnInterface(iid, out);
+  }
+
+ private:
+  VYKMathPoint _origin;
+  VYKMathVector _direction;
+  VYKCrvLimits _limits;
+};
+VYKImplementClass(GeoLine, 1, VYKLine, "VYKNull", "VYKGeometryItf")
+
+class GeoPlane : public VYKPlane, public Tagged {
+  VYKDeclareClass;
+
+ public:
+  GeoPlane(const VYKMathPlane& plane, const VYKSurLimits& limits, const std::string& tag)
+      : Tagged(tag), _plane(plane), _limits(limits) {}
+  void GetLimits(VYKSurLimits& limits) const override { limits = _limits; }
+  VYKMathPoint EvalPoint(double u, double v) const override { return _plane.EvalPoint(u, v); }
+  void GetAxis(VYKMathPlane& plane) const override { plane = _plane; }
+
+ protected:
+  HRESULT QueryOwnInterface(const IID& iid, void** out) override {
+    if (SUCCEEDED((VYKAnswer<VYKPlane, VYKSurface>(this, iid, out)))) return S_OK;
+    return VYKBaseUnknown::QueryOwnInterface(iid, out);
+  }
+
+ private:
+  VYKMathPlane _plane;
+  VYKSurLimits _limits;
+};
+VYKImplementClass(GeoPlane, 1, VYKPlane, "VYKNull", "VYKGeometryItf")
+
+}  // namespace
+
+VYKPoint_var NewPoint(const VYKMathPoint& point, const std::string& tag) {
+  return VYKPoint_var::Adopt(new GeoPoint(point, tag));
+}
+VYKLine_var NewLine(const VYKMathPoint& origin, const VYKMathVector& direction, const VYKCrvLimits& limits,
+                    const std::string& tag) {
+  return VYKLine_var::Adopt(new GeoLine(origin, direction, limits, tag));
+}
+VYKPlane_var NewPlane(const VYKMathPlane& plane, const VYKSurLimits& limits, const std::string& tag) {
+  return VYKPlane_var::Adopt(new GeoPlane(plane, limits, tag));
+}
+
+std::string TagOf(VYKBaseUnknown* object) {
+  if (!object) return "?";
+  auto* tagged = dynamic_cast<Tagged*>(object->GetImpl());
+  return tagged ? tagged->Tag() : std::string("?");
+}
+
+std::string Text(double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%g", value);
+  return buffer;
+}
+std::string Text(const VYKMathPoint& p) {
+  return "(" + Text(p.GetX()) + ", " + Text(p.GetY()) + ", " + Text(p.GetZ()) + ")";
+}
+std::string Text(const VYKMathVector& v) {
+  return "(" + Text(v.GetX()) + ", " + Text(v.GetY()) + ", " + Text(v.GetZ()) + ")";
+}
+
+}  // namespace vykgeo

@@ -1,0 +1,52 @@
+#pragma once
+// A vector of the model space: three doubles, (0, 0, 0) until set.
+#include "VYKTypes.h"
+
+class VYKExport VYKMathVector {
+ public:
+  VYKMathVector() = default;
+  VYKMathVector(double x, double y, double z) : _x(x), _y(y), _z(z) {}
+  // The three doubles behind `coords`; a null pointer raises the platform's null-pointer error.
+  explicit VYKMathVector(const double* coords);
+
+  void GetCoord(double& x, double& y, double& z) const {
+    x = _x;
+    y = _y;
+    z = _z;
+  }
+  // Writes the three coordinates; a null pointer raises the platform's null-pointer error.
+  void GetCoord(double* coords) const;
+  void SetCoord(double x, double y, double z) {
+    _x = x;
+    _y = y;
+    _z = z;
+  }
+  double GetX() const { return _x; }
+  double GetY() const { return _y; }
+  double GetZ() const { return _z; }
+
+  double SquareNorm() const { return _x * _x + _y * _y + _z * _z; }
+  double Norm() const;
+  // True when every coordinate is a finite number.
+  bool IsFinite() const;
+  // Scales the vector to length 1. A zero vector, or one that is not finite, has no direction:
+  // E_FAIL, and the vector is left as it was.
+  HRESULT Normalize();
+
+  double DotProduct(const VYKMathVector& other) const { return _x * other._x + _y * other._y + _z * other._z; }
+  VYKMathVector CrossProduct(const VYKMathVector& other) const {
+    return {_y * other._z - _z * other._y, _z * other._x - _x * other._z, _x * other._y - _y * other._x};
+  }
+
+  VYKMathVector operator+(const VYKMathVector& o) const { return {_x + o._x, _y + o._y, _z + o._z}; }
+  VYKMathVector operator-(const VYKMathVector& o) const { return {_x - o._x, _y - o._y, _z - o._z}; }
+  VYKMathVector operator-() const { return {-_x, -_y, -_z}; }
+  VYKMathVector operator*(double s) const { return {_x * s, _y * s, _z * s}; }
+  // Exact comparison of the coordinates.
+  bool operator==(const VYKMathVector& o) const { return _x == o._x && _y == o._y && _z == o._z; }
+
+ private:
+  double _x = 0.0, _y = 0.0, _z = 0.0;
+};
+
+inline VYKMathVector operator*(double s, const VYKMathVector& v) { return v * s; }

@@ -1,0 +1,25 @@
+#pragma once
+// The parameter factory of a feature container. A parameter it makes is a spec object of the
+// container (late type "VYKParmLength", "VYKParmAngle" or "VYKParmReal" of the catalog
+// "VYKKnowledgeParms.feat"), named by the caller, attached to no feature, and listed with the
+// container's features. Values given here are in the engine's units (metres, radians).
+#include "VYKINukParm.h"
+#include "VYKIParmManipulator.h"
+#include "VYKSmartPtr.h"
+#include "VYKUnicodeString.h"
+
+extern VYKExport const IID IID_VYKINukParmFactory;
+
+class VYKExport VYKINukParmFactory : public virtual VYKBaseUnknown {
+  VYKDeclareInterface(VYKINukParmFactory);
+
+ public:
+  // A new parameter; a platform error when the container's document is closed. Two calls with
+  // one name make two parameters of that name.
+  virtual VYKINukParm_var CreateLength(const VYKUnicodeString& name, double value) = 0;
+  virtual VYKINukParm_var CreateAngle(const VYKUnicodeString& name, double value) = 0;
+  virtual VYKINukParm_var CreateReal(const VYKUnicodeString& name, double value) = 0;
+  // A new manipulator that belongs to no parameter until one is given it.
+  virtual VYKIParmManipulator_var CreateParmManipulator() = 0;
+};
+VYKDeclareHandler(VYKINukParmFactory);

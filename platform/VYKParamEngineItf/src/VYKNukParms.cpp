@@ -1,0 +1,325 @@
+// The parameters that a container's parameter factory makes: spec objects of the container
+// (catalog "VYKKnowledgeParms.feat"), so that they are listed with its features and a tree
+// printer shows them. The value and the flags are the object's attributes; the value is kept
+// as the model stores it and converted for the engine's units.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "VYKFillDictionary.h"
+#include "VYKINukParm.h"
+#include "VYKINukParmFactory.h"
+#include "VYKIParmAsStored.h"
+#include "VYKMetaClass.h"
+#include "VYKNukParmInternals.h"
+#include "VYKPlatformHooks.h"
+#include "VYKSpecStoreInternals.h"
+
+VYKImplementInterface(VYKINukInst, VYKBaseUnknown)
+VYKImplementInterface(VYKIParmManipulator, VYKBaseUnknown)
+VYKImplementInterface(VYKIParmAsStored, VYKBaseUnknown)
+VYKImplementInterface(VYKINukParmFactory, VYKBaseUnknown)
+
+namespace vyknuk {
+
+std::string FormatValue(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.10g", value);
+  return text;
+}
+
+VYKImplementClass(Manipulator, 1, VYKBaseUnknown, "VYKNull", "VYKParamEngineItf")
+
+HRESULT Manipulator::QueryOwnInterface(const IID& iid, void** out) {
+  if (SUCCEEDED(VYKAnswer<VYKIParmManipulator>(this, iid, out))) return S_OK;
+  return VYKBaseUnknown::QueryOwnInterface(iid, out);
+}
+
+HRESULT Manipulator::SetRange(double lower, int lowerMode, double upper, int upperMode) {
+  VYK_OBSERVE("VYKIParmManipulator::SetRange", _owner, FormatValue(lower), std::to_string(lowerMode),
+              FormatValue(upper), std::to_string(upperMode));
+  _hasRange = true;
+  _lower = lower;
+  _lowerMode = lowerMode;
+  _upper = upper;
+  _upperMode = upperMode;
+  return S_OK;
+}
+
+HRESULT Manipulator::GetRange(double& lower, int& lowerMode, double& upper, int& upperMode) {
+  lower = _lower;
+  lowerMode = _lowerMode;
+  upper = _upper;
+  upperMode = _upperMode;
+  return _hasRange ? S_OK : S_FALSE;
+}
+
+HRESULT Manipulator::SetStep(double step) {
+  VYK_OBSERVE("VYKIParmManipulator::SetStep", _owner, FormatValue(step));
+  _hasStep = true;
+  _step = step;
+  return S_OK;
+}
+
+HRESULT Manipulator::GetStep(double& step) {
+  step = _step;
+  return _hasStep ? S_OK : S_FALSE;
+}
+
+HRESULT ManipulatorSlot::Set(const std::string& owner, const VYKIParmManipulator_var& m) {
+  VYK_OBSERVE("VYKINukParm::SetManipulator", owner, m ? std::string("manipulator") : std::string("(null)"));
+  manipulator = m;
+  if (auto* own = dynamic_cast<Manipulator*>(m.Get())) own->SetOwnerName(owner);
+  return S_OK;
+}
+
+VYKIParmManipulator_var ManipulatorSlot::Create(const std::string& owner) {
+  VYK_OBSERVE("VYKINukParm::CreateManipulator", owner);
+  auto* made = new Manipulator;
+  made->SetOwnerName(owner);
+  manipulator = VYKIParmManipulator_var::Adopt(made);
+  return manipulator;
+}
+
+}  // namespace vyknuk
+
+namespace {
+
+using vyknuk::FormatValue;
+
+constexpr const char* kCatalogFile = "VYKKnowledgeParms.feat";
+constexpr double kPi = 3.14159265358979323846;
+
+// How a kind of parameter is stored: the late type, the knowledge type's name, and how many
+// stored units make one unit of the engine (millimetres per metre, degrees per radian).
+struct ParmKind {
+  const char* lateType;
+  const char* typeName;
+  double storedPerEngineUnit;
+};
+constexpr ParmKind kLength{"VYKParmLength", "Length", 1000.0};
+constexpr ParmKind kAngle{"VYKParmAngle", "Angle", 180.0 / kPi};
+constexpr ParmKind kReal{"VYKParmReal", "Real", 1.0};
+constexpr const ParmKind* kKinds[] = {&kLength, &kAngle, &kReal};
+
+const ParmKind& KindOf(const std::string& lateType) {
+  for (const ParmKind* k : kKinds)
+    if (lateType == k->lateType) return *k;
+  return kReal;
+}
+
+// The parameter's own bookkeeping in its attributes is not a call that anyone makes of the
+// platform: it is kept out of the journal and out of the fault plan.
+class Unobserved {
+ public:
+  Unobserved() : _was(vykhooks::g_observing) { vykhooks::g_observing = false; }
+  ~Unobserved() { vykhooks::g_observing = _was; }
+  Unobserved(const Unobserved&) = delete;
+  Unobserved& operator=(const Unobserved&) = delete;
+
+ private:
+  bool _was;
+};
+
+class VYKNukInstImpl : public VYKINukInst {
+  VYKDeclareClass;
+
+ public:
+  explicit VYKNukInstImpl(double value) : _value(value) {}
+  double AsReal() override { return _value; }
+
+ protected:
+  HRESULT QueryOwnInterface(const IID& iid, void** out) override {
+    if (SUCCEEDED(VYKAnswer<VYKINukInst>(this, iid, out))) return S_OK;
+    return VYKBaseUnknown::QueryOwnInterface(iid, out);
+  }
+
+ private:
+  double _value;
+};
+VYKImplementClass(VYKNukInstImpl, 1, VYKBaseUnknown, "VYKNull", "VYKParamEngineItf")
+
+// VYKINukParm and VYKIParmAsStored of a parameter object ("VYKParm" and its sub-types).
+class VYKNukParmValue : public VYKINukParm, public VYKIParmAsStored {
+  VYKDeclareClass;
+
+ public:
+  VYKUnicodeString Name() override { return VYKUnicodeString(OwnName()); }
+  VYKUnicodeString Type() override { return VYKUnicodeString(Kind().typeName); }
+
+  VYKINukInst_var Value() override {
+    vykspec::SpecObject* self = Self();
+    if (!self) return {};
+    return VYKINukInst_var::Adopt(new VYKNukInstImpl(Stored() / Kind().storedPerEngineUnit));
+  }
+  HRESULT Valuate(double value) override {
+    VYK_OBSERVE("VYKINukParm::Valuate", OwnName(), FormatValue(value));
+    return Store(value * Kind().storedPerEngineUnit);
+  }
+  HRESULT ValuateStored(double value) override {
+    VYK_OBSERVE("VYKIParmAsStored::ValuateStored", OwnName(), FormatValue(value));
+    return Store(value);
+  }
+  double ValueStored() override { return Stored(); }
+
+  int UserAccess() override { return ReadInteger("UserAccess"); }
+  HRESULT SetUserAccess(int mode) override {
+    VYK_OBSERVE("VYKINukParm::SetUserAccess", OwnName(), std::to_string(mode));
+    return WriteInteger("UserAccess", mode);
+  }
+  VYKBoolean Visibility() override { return ReadBoolean("Visible"); }
+  HRESULT SetVisibility(VYKBoolean visible) override {
+    VYK_OBSERVE("VYKINukParm::SetVisibility", OwnName(), std::to_string(visible ? 1 : 0));
+    return WriteBoolean("Visible", visible);
+  }
+  VYKBoolean IsHidden() override { return ReadBoolean("Hidden"); }
+  HRESULT SetHidden(VYKBoolean hidden) override {
+    VYK_OBSERVE("VYKINukParm::SetHidden", OwnName(), std::to_string(hidden ? 1 : 0));
+    return WriteBoolean("Hidden", hidden);
+  }
+
+  VYKIParmManipulator_var CreateManipulator() override { return _manipulator.Create(OwnName()); }
+  HRESULT SetManipulator(const VYKIParmManipulator_var& manipulator) override {
+    return _manipulator.Set(OwnName(), manipulator);
+  }
+  VYKIParmManipulator_var Manipulator() override { return _manipulator.manipulator; }
+
+  VYKINukRelation* Relation() override {
+    VYK_OBSERVE("VYKINukParm::Relation", OwnName());
+    if (!_relation) return nullptr;
+    _relation->AddRef();
+    return _relation;
+  }
+  HRESULT SetRelation(VYKINukRelation* relation) override {
+    VYK_OBSERVE("VYKINukParm::SetRelation", OwnName(), vyknuk::RelationName(relation));
+    _relation = relation;
+    return S_OK;
+  }
+
+  // The first value and flags, given by the factory when it makes the parameter.
+  void Initialise(double engineValue) {
+    Store(engineValue * Kind().storedPerEngineUnit);
+    WriteInteger("UserAccess", 1);
+    WriteBoolean("Visible", 0);
+    WriteBoolean("Hidden", 0);
+  }
+
+ protected:
+  HRESULT QueryOwnInterface(const IID& iid, void** out) override {
+    if (SUCCEEDED((VYKAnswer<VYKINukParm, VYKIParmAsStored>(this, iid, out)))) return S_OK;
+    return VYKBaseUnknown::QueryOwnInterface(iid, out);
+  }
+
+ private:
+  vykspec::SpecObject* Self() { return dynamic_cast<vykspec::SpecObject*>(GetImpl()); }
+  std::string OwnName() {
+    vykspec::SpecObject* self = Self();
+    return self ? self->GetName().ToStdString() : std::string();
+  }
+  const ParmKind& Kind() {
+    vykspec::SpecObject* self = Self();
+    return KindOf(self && self->Type() ? self->Type()->name : std::string());
+  }
+  // The key of one of the parameter's own attributes; the parameter's reference to it is
+  // dropped at once, the key living for the process.
+  VYKISpecAttrKey* Key(vykspec::SpecObject* self, const char* name) {
+    VYKISpecAttrKey_var key = VYKISpecAttrKey_var::Adopt(self->GetAttrKey(name));
+    return key.Get();
+  }
+  double Stored() {
+    vykspec::SpecObject* self = Self();
+    if (!self) return 0.0;
+    return self->GetDouble(Key(self, "Value"), 0);
+  }
+  HRESULT Store(double stored) {
+    vykspec::SpecObject* self = Self();
+    if (!self) return E_FAIL;
+    Unobserved quiet;
+    self->SetDouble(Key(self, "Value"), stored, 0);
+    return S_OK;
+  }
+  int ReadInteger(const char* name) {
+    vykspec::SpecObject* self = Self();
+    return self ? self->GetInteger(Key(self, name), 0) : 0;
+  }
+  HRESULT WriteInteger(const char* name, int value) {
+    vykspec::SpecObject* self = Self();
+    if (!self) return E_FAIL;
+    Unobserved quiet;
+    self->SetInteger(Key(self, name), value, 0);
+    return S_OK;
+  }
+  VYKBoolean ReadBoolean(const char* name) {
+    vykspec::SpecObject* self = Self();
+    return self && self->GetBoolean(Key(self, name), 0) ? 1 : 0;
+  }
+  HRESULT WriteBoolean(const char* name, VYKBoolean value) {
+    vykspec::SpecObject* self = Self();
+    if (!self) return E_FAIL;
+    Unobserved quiet;
+    self->SetBoolean(Key(self, name), value ? 1 : 0, 0);
+    return S_OK;
+  }
+
+  vyknuk::ManipulatorSlot _manipulator;
+  VYKINukRelation_var _relation;
+};
+VYKImplementClass(VYKNukParmValue, 2, VYKBaseUnknown, "VYKParm", "VYKParamEngineItf")
+
+VYKFillDictionary g_parmValue(VYKNukParmValue::MetaObject(), VYKINukParm::MetaObject(), &VYKCreateBOA<VYKNukParmValue>);
+VYKFillDictionary g_parmValueAsStored(VYKNukParmValue::MetaObject(), VYKIParmAsStored::MetaObject(),
+                                      &VYKCreateBOA<VYKNukParmValue>);
+
+// The parameter factory of a feature container.
+class VYKNukParmFactoryExt : public VYKINukParmFactory {
+  VYKDeclareClass;
+
+ public:
+  VYKINukParm_var CreateLength(const VYKUnicodeString& name, double value) override {
+    VYK_OBSERVE("VYKINukParmFactory::CreateLength", ContainerType(), name.ToStdString(), FormatValue(value));
+    return Make(kLength, name, value);
+  }
+  VYKINukParm_var CreateAngle(const VYKUnicodeString& name, double value) override {
+    VYK_OBSERVE("VYKINukParmFactory::CreateAngle", ContainerType(), name.ToStdString(), FormatValue(value));
+    return Make(kAngle, name, value);
+  }
+  VYKINukParm_var CreateReal(const VYKUnicodeString& name, double value) override {
+    VYK_OBSERVE("VYKINukParmFactory::CreateReal", ContainerType(), name.ToStdString(), FormatValue(value));
+    return Make(kReal, name, value);
+  }
+  VYKIParmManipulator_var CreateParmManipulator() override {
+    VYK_OBSERVE("VYKINukParmFactory::CreateParmManipulator", ContainerType());
+    return VYKIParmManipulator_var::Adopt(new vyknuk::Manipulator);
+  }
+
+ protected:
+  HRESULT QueryOwnInterface(const IID& iid, void** out) override {
+    if (SUCCEEDED(VYKAnswer<VYKINukParmFactory>(this, iid, out))) return S_OK;
+    return VYKBaseUnknown::QueryOwnInterface(iid, out);
+  }
+
+ private:
+  vykspec::Container* Container() { return dynamic_cast<vykspec::Container*>(GetImpl()); }
+  std::string ContainerType() {
+    vykspec::Container* c = Container();
+    return c ? c->GetContainerType().ToStdString() : std::string();
+  }
+
+  VYKINukParm_var Make(const ParmKind& kind, const VYKUnicodeString& name, double value) {
+    vykspec::Container* container = Container();
+    if (!container) return {};
+    vykspec::LoadCatalogFile(kCatalogFile);  // read once for the process
+    const vykspec::TypeDef* type = vykspec::FindType(kind.lateType);
+    if (!type) return {};
+    vykspec::SpecObject* made = container->NewFeature(type, nullptr, name.ToStdString());
+    VYKINukParm_var parm(static_cast<VYKISpecObject*>(made));
+    if (auto* value_ = dynamic_cast<VYKNukParmValue*>(parm.Get())) value_->Initialise(value);
+    return parm;
+  }
+};
+VYKImplementClass(VYKNukParmFactoryExt, 2, VYKBaseUnknown, "VYKFeatCont", "VYKParamEngineItf")
+
+VYKFillDictionary g_parmFactory(VYKNukParmFactoryExt::MetaObject(), VYKINukParmFactory::MetaObject(),
+                                &VYKCreateBOA<VYKNukParmFactoryExt>);
+
+}  // namespace

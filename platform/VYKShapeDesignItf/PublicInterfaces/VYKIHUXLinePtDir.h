@@ -1,0 +1,10 @@
+#pragma once
+// A line through a point along a direction.
+#include "VYKHUXKindTable.h"
+
+class VYKExport VYKIHUXLinePtDir : public virtual VYKBaseUnknown {
+  VYKDeclareInterface(VYKIHUXLinePtDir);
+
+ public:
+  VYK_HUX_SETTERS_VYKIHUXLinePtDir(VYK_HUX_PURE_SETTER)
+};

@@ -1,0 +1,10 @@
+#pragma once
+// The projection of an element on a support.
+#include "VYKHUXKindTable.h"
+
+class VYKExport VYKIHUXProject : public virtual VYKBaseUnknown {
+  VYKDeclareInterface(VYKIHUXProject);
+
+ public:
+  VYK_HUX_SETTERS_VYKIHUXProject(VYK_HUX_PURE_SETTER)
+};

@@ -1,0 +1,179 @@
+// The feature kinds' own implementation of their kind interfaces, in the stand-in: one class
+// per row of VYKHUXKinds.def, registered for the row's late type. A setter journals its call,
+// then writes each argument that has a role to the attribute of that name (see the table's
+// header for where). An argument the attribute cannot hold (a value of another kind, an object
+// that is not a feature) is left in the journal only: the feature keeps what it can store.
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "VYKFillDictionary.h"
+#include "VYKHUXKindInterfaces.h"
+#include "VYKISpecAttrAccess.h"
+#include "VYKMetaClass.h"
+#include "VYKPlatformHooks.h"
+
+// The identifiers of the table's interfaces.
+#define VYK_HUX_KIND(Itf, LateType) VYKImplementInterface(Itf, VYKBaseUnknown)
+#include "VYKHUXKinds.def"
+
+namespace {
+
+std::string NameOf(VYKBaseUnknown* obj) {
+  if (!obj) return "(null)";
+  VYKISpecObject_var spec(obj);
+  return spec ? spec->GetName().ToStdString() : std::string(obj->IsA());
+}
+
+// One argument of a setter call, with the role it is written to.
+struct KindArg {
+  enum class Kind { Object, Integer, Real } kind;
+  VYKBaseUnknown* object = nullptr;
+  int integer = 0;
+  double real = 0.0;
+  const char* role = "";
+
+  std::string Text() const {
+    switch (kind) {
+      case Kind::Object:
+        return NameOf(object);
+      case Kind::Integer:
+        return std::to_string(integer);
+      case Kind::Real: {
+        std::ostringstream text;
+        text << real;
+        return text.str();
+      }
+    }
+    return {};
+  }
+};
+
+// Not every argument type is taken by a setter of the table yet.
+template <class I>
+[[maybe_unused]] KindArg KindArgOf(const VYKSmartPtr<I>& value, const char* role) {
+  KindArg arg{KindArg::Kind::Object};
+  arg.object = value.Get();
+  arg.role = role;
+  return arg;
+}
+[[maybe_unused]] KindArg KindArgOf(int value, const char* role) {
+  KindArg arg{KindArg::Kind::Integer};
+  arg.integer = value;
+  arg.role = role;
+  return arg;
+}
+[[maybe_unused]] KindArg KindArgOf(unsigned char value, const char* role) { return KindArgOf(static_cast<int>(value), role); }
+[[maybe_unused]] KindArg KindArgOf(double value, const char* role) {
+  KindArg arg{KindArg::Kind::Real};
+  arg.real = value;
+  arg.role = role;
+  return arg;
+}
+
+// Where an attribute of the kind lives: on the feature itself, or on its type object (the
+// sub-typed families keep their kinds' inputs there).
+VYKISpecAttrAccess_var HolderOf(VYKBaseUnknown* feature, const std::string& attribute, VYKISpecAttrKey_var& key) {
+  VYKISpecAttrAccess_var access(feature);
+  if (!access) return nullptr;
+  key = VYKISpecAttrKey_var::Adopt(access->GetAttrKey(attribute.c_str()));
+  if (key) return access;
+  VYKISpecAttrKey_var typeObjectKey = VYKISpecAttrKey_var::Adopt(access->GetAttrKey("TypeObject"));
+  if (!typeObjectKey || !access->IsValuated(typeObjectKey) || access->IsAttrList(typeObjectKey)) return nullptr;
+  VYKISpecAttrAccess_var typeObject = VYKISpecObject_var::Adopt(access->GetSpecObject(typeObjectKey, 0));
+  if (!typeObject) return nullptr;
+  key = VYKISpecAttrKey_var::Adopt(typeObject->GetAttrKey(attribute.c_str()));
+  return key ? typeObject : nullptr;
+}
+
+// `position` is the argument's place among those of the call that share its role (1 for the
+// first); 0 appends to a list.
+void Store(VYKBaseUnknown* feature, const KindArg& arg, const std::string& attribute, int position) {
+  VYKISpecAttrKey_var key;
+  VYKISpecAttrAccess_var holder = HolderOf(feature, attribute, key);
+  if (!holder) return;
+  const bool list = holder->IsAttrList(key) != 0;
+  if (!list && position != 1) return;  // a single value takes the first argument of its role
+  const int index = list ? position : 0;
+  switch (holder->GetAttrKind(key)) {
+    case tk_specobject:
+    case tk_component: {
+      if (arg.kind != KindArg::Kind::Object) return;
+      VYKISpecObject_var value(arg.object);
+      if (arg.object && !value) return;
+      holder->SetSpecObject(key, value, index, 0);
+      return;
+    }
+    case tk_integer:
+      if (arg.kind == KindArg::Kind::Integer) holder->SetInteger(key, arg.integer, index);
+      return;
+    case tk_boolean:
+      if (arg.kind == KindArg::Kind::Integer) holder->SetBoolean(key, arg.integer != 0 ? 1 : 0, index);
+      return;
+    case tk_double:
+      if (arg.kind == KindArg::Kind::Real) holder->SetDouble(key, arg.real, index);
+      if (arg.kind == KindArg::Kind::Integer) holder->SetDouble(key, arg.integer, index);
+      return;
+    default:
+      return;
+  }
+}
+
+HRESULT Record(VYKBaseUnknown* feature, const char* operation, const std::vector<KindArg>& args) {
+  if (vykhooks::g_observing) {
+    std::vector<std::string> texts;
+    for (const KindArg& arg : args) texts.push_back(arg.Text());
+    vykhooks::Call(operation, NameOf(feature), texts);
+  }
+  std::map<std::string, int> seen;
+  for (const KindArg& arg : args) {
+    std::string role = arg.role;
+    if (role.empty()) continue;
+    if (role[0] == '+')
+      Store(feature, arg, role.substr(1), 0);
+    else
+      Store(feature, arg, role, ++seen[role]);
+  }
+  return S_OK;
+}
+
+int Register(VYKMetaClass* implementation, VYKMetaClass* itf, const char* lateType, VYKCreateFunction create) {
+  if (*lateType) VYKFillDictionary(implementation, itf, create);
+  return 0;
+}
+
+#define VYK_HUX_ARG(i, pair) VYK_HUX_ARG_(i, VYK_HUX_UNPACK pair)
+#define VYK_HUX_ARG_(i, ...) VYK_HUX_ARG__(i, __VA_ARGS__)
+#define VYK_HUX_ARG__(i, Type, Role) KindArgOf(a##i, Role)
+
+#define VYK_HUX_RECORDING_SETTER(Itf, Setter, ...)                                     \
+  HRESULT Setter(VYK_HUX_MAP(VYK_HUX_PARAM, __VA_ARGS__)) override {                   \
+    return Record(GetImpl(), #Itf "::" #Setter, {VYK_HUX_MAP(VYK_HUX_ARG, __VA_ARGS__)}); \
+  }
+
+// A kind without a late type gets its class, but no registration: another library serves it.
+#define VYK_HUX_KIND(Itf, LateType)                                                                   \
+  class VYKHUXRecording##Itf : public Itf {                                                           \
+    VYKDeclareClass;                                                                                  \
+                                                                                                      \
+   public:                                                                                            \
+    VYK_HUX_SETTERS_##Itf(VYK_HUX_RECORDING_SETTER)                                                   \
+                                                                                                      \
+   protected:                                                                                         \
+    HRESULT QueryOwnInterface(const IID& iid, void** out) override {                                  \
+      if (SUCCEEDED(VYKAnswer<Itf>(this, iid, out))) return S_OK;                                     \
+      return VYKBaseUnknown::QueryOwnInterface(iid, out);                                             \
+    }                                                                                                 \
+  };                                                                                                  \
+  VYKImplementClass(VYKHUXRecording##Itf, 2, VYKBaseUnknown, *LateType ? LateType : "VYKNull",         \
+                    "VYKShapeDesignItf")                                                              \
+  VYKBaseUnknown* CreateRecording##Itf(VYKBaseUnknown* extended, const IID& iid) {                    \
+    return ToCreateBOA(extended, nullptr, VYKHUXRecording##Itf::MetaObject(), iid,                     \
+                       []() -> VYKBaseUnknown* { return new VYKHUXRecording##Itf; });                  \
+  }                                                                                                   \
+  const int g_registered##Itf =                                                                       \
+      Register(VYKHUXRecording##Itf::MetaObject(), Itf::MetaObject(), LateType, CreateRecording##Itf);
+#include "VYKHUXKinds.def"
+
+}  // namespace
