@@ -28,9 +28,12 @@ namespace {
 
 std::string ValueText(VYKISpecAttrAccess* access, VYKISpecAttrKey* key, int index) {
   switch (access->GetAttrKind(key)) {
-    case tk_integer: return std::to_string(access->GetInteger(key, index));
-    case tk_boolean: return access->GetBoolean(key, index) ? "true" : "false";
-    case tk_double: return std::to_string(access->GetDouble(key, index));
+    case tk_integer:
+      return std::to_string(access->GetInteger(key, index));
+    case tk_boolean:
+      return access->GetBoolean(key, index) ? "true" : "false";
+    case tk_double:
+      return std::to_string(access->GetDouble(key, index));
     case tk_string: {
       std::string quoted(1, '"');  // built by appends: a concatenated literal trips a compiler warning
       quoted += access->GetString(key, index).ToStdString();

@@ -95,7 +95,8 @@ struct Answer {
   const char* lateType;
   bool answers;
 };
-#define HUX_ANSWER(Itf, LateType, Answers) {#Itf, &AnswerOf<Itf>, LateType, Answers}
+#define HUX_ANSWER(Itf, LateType, Answers) \
+  { #Itf, &AnswerOf < Itf>, LateType, Answers }
 // The feature kinds and the interfaces they are driven through. A sub-type answers for its
 // family; the plane family's own interface is the library's, not the platform's.
 const Answer kAnswers[] = {
@@ -158,8 +159,8 @@ TEST_F(KindInterfaces, EveryKindOfTheTableIsDeclaredAndServedForACatalogType) {
     EXPECT_EQ(r.meta->GetIID(), &r.iid);
     int registrations = 0;
     for (const VYKDictionaryEntry& e : dictionary) {
-      if (e.interfaceName != r.itf) continue;
-      ++registrations;
+      if (e.interfaceName != r.itf || e.className.rfind("VYKHUXRecording", 0) != 0) continue;
+      ++registrations;  // the platform's; the library may serve a kind of its own
       EXPECT_EQ(e.lateType, r.lateType);
       EXPECT_EQ(e.className, "VYKHUXRecording" + std::string(r.itf));
     }
@@ -179,7 +180,8 @@ TEST_F(KindInterfaces, EveryKindOfTheTableIsDeclaredAndServedForACatalogType) {
 TEST_F(KindInterfaces, ASetterJournalsItsCallAndFillsTheRolesOfTheTypeObject) {
   Part part;
   VYKISpecObject_var point = PointOfKind(part, "HUXPointCoord");
-  VYKISpecObject_var typeObject = VYKISpecObject_var::Adopt(AccessOf(point)->GetSpecObject(KeyOf(point, "TypeObject"), 0));
+  VYKISpecObject_var typeObject =
+      VYKISpecObject_var::Adopt(AccessOf(point)->GetSpecObject(KeyOf(point, "TypeObject"), 0));
   VYKINukParm_var x = part.Length("X", 0.01), y = part.Length("Y", 0.02), z = part.Length("Z", 0.03);
   VYKISpecObject_var reference = part.Make("HUXZeroDim");
   VYKIHUXPointCoord_var coord(point);
@@ -300,7 +302,8 @@ TEST_F(KindInterfaces, TheContainerMakesItsPartOnceWhenFirstAsked) {
     EXPECT_EQ(VYKIContainer_var::Adopt(thePart->GetFeatContainer()).Get(), part.cont.Get());
     VYKISpecObject_var again = VYKISpecObject_var::Adopt(partContainer->GetPart());
     EXPECT_EQ(again.Get(), thePart.Get());
-    EXPECT_EQ(journal.Lines(), (Lines{"VYKIPrtContainer::GetPart(VYKFeatCont)", "VYKIPrtContainer::GetPart(VYKFeatCont)"}));
+    EXPECT_EQ(journal.Lines(),
+              (Lines{"VYKIPrtContainer::GetPart(VYKFeatCont)", "VYKIPrtContainer::GetPart(VYKFeatCont)"}));
     kept = thePart;
   }
   EXPECT_FALSE(VYKIContainer_var::Adopt(kept->GetFeatContainer())) << "detached with its document";

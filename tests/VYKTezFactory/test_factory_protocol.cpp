@@ -61,7 +61,8 @@ TEST_F(FactoryProtocol, TheTryBlockThrowsEveryPlatformErrorOnAsTheSameObject) {
   EXPECT_EQ(Protocol::Guarded([] { return 42; }), 42);
 
   VYKError* raised = new VYKInternalError("Mine", "Tests");
-  VYKError* caught = vyktest::CatchPlatformError([&] { Protocol::Guarded([&]() -> int { VYKError::Throw(raised, "here", 7); }); });
+  VYKError* caught =
+      vyktest::CatchPlatformError([&] { Protocol::Guarded([&]() -> int { VYKError::Throw(raised, "here", 7); }); });
   EXPECT_EQ(caught, raised);
   EXPECT_STREQ(caught->GetSourceFile(), "") << "thrown on by the handler";
   caught->Flush();
@@ -194,7 +195,9 @@ class FailingAccess : public VYKBaseUnknown {
 
  private:
   VYKISpecObject_var _feature;
-  int _failing, _foreign, _queries = 0;
+  int _failing;
+  bool _foreign;
+  int _queries = 0;
 };
 
 TEST_F(FactoryProtocol, APlatformErrorWhileAskingForTheAccessIsDiscardedAndNothingElse) {
@@ -258,13 +261,12 @@ TEST_F(FactoryProtocol, TheOtherStepsDoNothingForAnEmptyFeature) {
     Protocol::InitSpecificConfiguration(feature);
     Protocol::SetDatumMode(feature, 0);
   }
-  EXPECT_EQ(journal.Lines(),
-            (Lines{"VYKTezUtilitiesTolerantModeling::StoreTolerantLayDownTolerance(HUXLine.1)",
-                   "VYKISpecAttrAccess::SetDouble(HUXLine.1; NewTMLayDownTolerance, 0.010000, 0)",
-                   "VYKIAlgorithmConfiguration::InitConfiguration(HUXLine.1)",
-                   "VYKIAlgorithmConfiguration::InitSpecificConfiguration(HUXLine.1)",
-                   "VYKISurfacicDatumBehavior::UnsetDatum(HUXLine.1)",
-                   "VYKISpecAttrAccess::SetInteger(HUXLine.1; VisuGraph, 268435456, 0)"}));
+  EXPECT_EQ(journal.Lines(), (Lines{"VYKTezUtilitiesTolerantModeling::StoreTolerantLayDownTolerance(HUXLine.1)",
+                                    "VYKISpecAttrAccess::SetDouble(HUXLine.1; NewTMLayDownTolerance, 0.010000, 0)",
+                                    "VYKIAlgorithmConfiguration::InitConfiguration(HUXLine.1)",
+                                    "VYKIAlgorithmConfiguration::InitSpecificConfiguration(HUXLine.1)",
+                                    "VYKISurfacicDatumBehavior::UnsetDatum(HUXLine.1)",
+                                    "VYKISpecAttrAccess::SetInteger(HUXLine.1; VisuGraph, 268435456, 0)"}));
   EXPECT_EQ(VYKTezDatumServices::ReadDatumInfo(line), 0) << "not a datum";
 }
 

@@ -254,8 +254,8 @@ TEST_F(PublicFactory, DimensionCreatorsGiveAnEmptyResultForAMissingStartUp) {
     VYKISpecObject_var feature;
     EXPECT_EQ(vyktest::CatchPlatformError([&] { feature = ((*factory).*c.create)(); }), nullptr);
     EXPECT_FALSE(feature);
-    EXPECT_EQ(journal.Lines(), Lines{"VYKIKRVFeatureFactory::InstanciateStartUp(VYKFeatCont; " + std::string(c.lateType) +
-                                     ", VYKHybridShape.feat, )"});
+    EXPECT_EQ(journal.Lines(), Lines{"VYKIKRVFeatureFactory::InstanciateStartUp(VYKFeatCont; " +
+                                     std::string(c.lateType) + ", VYKHybridShape.feat, )"});
   }
 }
 
@@ -490,8 +490,18 @@ const InheritCase kInheritCases[] = {
      "HUXPoint",
      Status::False,
      {"VYKHUXSettings::GetHUXSettings()", "VYKHUXSettings::GetInheritGPMode()"}},
-    {"on, an empty feature", true, 1, "", Status::False, {"VYKHUXSettings::GetHUXSettings()", "VYKHUXSettings::GetInheritGPMode()"}},
-    {"off", true, 0, "HUXSymmetry", Status::False, {"VYKHUXSettings::GetHUXSettings()", "VYKHUXSettings::GetInheritGPMode()"}},
+    {"on, an empty feature",
+     true,
+     1,
+     "",
+     Status::False,
+     {"VYKHUXSettings::GetHUXSettings()", "VYKHUXSettings::GetInheritGPMode()"}},
+    {"off",
+     true,
+     0,
+     "HUXSymmetry",
+     Status::False,
+     {"VYKHUXSettings::GetHUXSettings()", "VYKHUXSettings::GetInheritGPMode()"}},
     {"missing", false, 1, "HUXSymmetry", Status::False, {"VYKHUXSettings::GetHUXSettings()"}},
 };
 
@@ -566,8 +576,8 @@ TEST_F(PublicFactory, OperationsOfLaterFamiliesRaiseNotYetImplementedAfterTheTra
     const int line = err->GetSourceLine();
     EXPECT_NE(file.find("VYKHUXFactoryLater.def"), std::string::npos) << file;
     EXPECT_GT(line, 0);
-    EXPECT_EQ(journal.Lines(), Lines{"VYKMmrBftier::ZyvaMmrBftier(VYKMfRaise; 33339, " + std::to_string(line) + ", " +
-                                     file + ")"})
+    EXPECT_EQ(journal.Lines(),
+              Lines{"VYKMmrBftier::ZyvaMmrBftier(VYKMfRaise; 33339, " + std::to_string(line) + ", " + file + ")"})
         << "the hook, then nothing made";
     lines.push_back(line);
     err->Flush();

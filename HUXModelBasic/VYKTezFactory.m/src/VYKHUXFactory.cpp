@@ -1,5 +1,7 @@
 #include "VYKHUXFactory.h"
 
+#include <new>
+
 #include "VYKError.h"
 #include "VYKFillDictionary.h"
 #include "VYKHUXFactoryProtocol.h"
@@ -38,7 +40,8 @@ constexpr int kRaiseTraceCode = 33339;
 VYKHUXFactory::VYKHUXFactory() = default;
 VYKHUXFactory::~VYKHUXFactory() = default;
 
-VYKBaseUnknown* VYKHUXFactory::CreateItself() { return new VYKHUXFactory; }
+// Null when the allocation fails: the dictionary then answers nothing.
+VYKBaseUnknown* VYKHUXFactory::CreateItself() { return new (std::nothrow) VYKHUXFactory; }
 
 HRESULT VYKHUXFactory::QueryOwnInterface(const IID& iid, void** out) {
   if (SUCCEEDED(VYKAnswer<VYKIHUXFactory>(this, iid, out))) return S_OK;
@@ -113,10 +116,10 @@ VYKISpecObject_var VYKHUXFactory::CreateTriDim() {
   return privateFactory->CreateTriDim();
 }
 
-HRESULT VYKHUXFactory::ForwardToDatum(VYKBaseUnknown_var iObject, void* iData, int iValue) {
-  VYKIHUXDatum_var datum(iObject);
+HRESULT VYKHUXFactory::ForwardToDatum(VYKBaseUnknown_var object, void* data, int value) {
+  VYKIHUXDatum_var datum(object);
   if (!datum) return E_FAIL;
-  return datum->SetDatumData(iData, iValue);
+  return datum->SetDatumData(data, value);
 }
 
 // ===== The families not built yet.

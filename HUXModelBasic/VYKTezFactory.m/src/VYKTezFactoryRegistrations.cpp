@@ -10,7 +10,7 @@
 namespace {
 
 // No condition, and the flag 1, as every factory registration.
-#define HUX_FACTORY_REGISTRATION(Order, Class, Interface)                                                \
+#define HUX_FACTORY_REGISTRATION(Order, Class, Interface)                                                        \
   VYKFillDictionary g_register##Class(Class::MetaObject(), Interface::MetaObject(), CreateBOA##Interface##Class, \
                                       nullptr, 1);
 #define HUX_FACTORY_REGISTRATION_LATE(Order, Class, Interface)

@@ -118,9 +118,11 @@ void VYKMfMFBloc::CollectCsts(const char* interfaceName, bool anyType, int type,
     if (!cst || Holds(csts, cst)) continue;
     if (!anyType && cst->GetCstType() != type) continue;
     if (*interfaceName) {
+      // Known by name only: the reference the query took is given back through the object,
+      // which shares one count with whatever answered.
       void* out = nullptr;
-      if (FAILED(cst->QueryInterface(wanted, &out))) continue;
-      VYKBaseUnknown_var::Adopt(static_cast<VYKBaseUnknown*>(out));
+      if (FAILED(cst->QueryInterface(wanted, &out)) || !out) continue;
+      cst->Release();
     }
     csts.Append(VYKBaseUnknown_var(cst.Get()));
   }

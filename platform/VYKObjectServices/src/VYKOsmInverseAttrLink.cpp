@@ -14,6 +14,16 @@ bool HoldsFeatures(VYKAttrKind kind) { return kind == tk_specobject || kind == t
 
 bool SameFeature(VYKISpecObject* a, VYKBaseUnknown* wantedIdentity) { return a && a->GetImpl() == wantedIdentity; }
 
+// Whether the object answers an interface known by its name only. The interface pointer cannot
+// be released as such, its type being unknown; the reference the query took is the object's
+// own (an object and its extensions share one count), so the object gives it back.
+bool Answers(VYKBaseUnknown* object, const IID& iid) {
+  void* out = nullptr;
+  if (FAILED(object->QueryInterface(iid, &out)) || !out) return false;
+  object->Release();
+  return true;
+}
+
 std::string NameOf(VYKISpecObject* feature) { return feature ? feature->GetName().ToStdString() : std::string(); }
 
 }  // namespace
@@ -39,12 +49,7 @@ std::vector<VYKSpecAttrLink> VYKOsmInverseAttrLink(VYKISpecObject* feature, cons
   for (int f = 1; f <= features->Size(); ++f) {
     VYKISpecObject_var owner = (*features)[f];
     if (!owner) continue;
-    if (!itf.empty()) {
-      VYKBaseUnknown_var answers;
-      void* out = nullptr;
-      if (FAILED(owner->QueryInterface(asked, &out))) continue;
-      answers = VYKBaseUnknown_var::Adopt(static_cast<VYKBaseUnknown*>(out));
-    }
+    if (!itf.empty() && !Answers(owner, asked)) continue;
     VYKISpecAttrAccess_var access(owner);
     if (!access) continue;
     VYKListValVYKISpecAttrKey_var keys;

@@ -2,15 +2,16 @@
 // What the headers of the kind interfaces share: the setter lists of VYKHUXKinds.def, every
 // kind interface and its smart pointer declared up front (a setter may take another kind's
 // smart pointer), and the macros that turn a setter row into an operation.
+#include "VYKIHUXDirection.h"  // setters take directions, declared outside the table
 #include "VYKINukLaw.h"
 #include "VYKINukParm.h"
 #include "VYKISpecObject.h"
 #include "VYKListValVYKISpecObject_var.h"
 #include "VYKSmartPtr.h"
 
-#define VYK_HUX_KIND(Itf, LateType)   \
-  class VYKExport Itf;                \
-  VYKDeclareHandler(Itf);             \
+#define VYK_HUX_KIND(Itf, LateType) \
+  class VYKExport Itf;              \
+  VYKDeclareHandler(Itf);           \
   extern VYKExport const IID IID_##Itf;
 #include "VYKHUXKinds.def"
 
@@ -34,13 +35,10 @@
 #define VYK_HUX_MAP_8(M, x1, x2, x3, x4, x5, x6, x7, x8) \
   M(1, x1), M(2, x2), M(3, x3), M(4, x4), M(5, x5), M(6, x6), M(7, x7), M(8, x8)
 
-// One (Type, "Role") pair as parameter `a<i>`, and as its role.
+// One (Type, "Role") pair as parameter `a<i>`.
 #define VYK_HUX_PARAM(i, pair) VYK_HUX_PARAM_(i, VYK_HUX_UNPACK pair)
 #define VYK_HUX_PARAM_(i, ...) VYK_HUX_PARAM__(i, __VA_ARGS__)
 #define VYK_HUX_PARAM__(i, Type, Role) Type a##i
-#define VYK_HUX_ROLE(i, pair) VYK_HUX_ROLE_(i, VYK_HUX_UNPACK pair)
-#define VYK_HUX_ROLE_(i, ...) VYK_HUX_ROLE__(i, __VA_ARGS__)
-#define VYK_HUX_ROLE__(i, Type, Role) Role
 
 // A setter row as the interface's pure operation.
 #define VYK_HUX_PURE_SETTER(Itf, Setter, ...) virtual HRESULT Setter(VYK_HUX_MAP(VYK_HUX_PARAM, __VA_ARGS__)) = 0;

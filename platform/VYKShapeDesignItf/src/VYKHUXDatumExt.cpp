@@ -44,10 +44,6 @@ class HUXDatumExt : public VYKIHUXDatum {
 };
 VYKImplementClass(HUXDatumExt, 2, VYKBaseUnknown, "HUXGeom", "VYKShapeDesignItf")
 
-VYKBaseUnknown* CreateHUXDatumExt(VYKBaseUnknown* extended, const IID& iid) {
-  return ToCreateBOA(extended, nullptr, HUXDatumExt::MetaObject(), iid,
-                     []() -> VYKBaseUnknown* { return new HUXDatumExt; });
-}
-VYKFillDictionary g_huxDatum(HUXDatumExt::MetaObject(), VYKIHUXDatum::MetaObject(), CreateHUXDatumExt);
+VYKFillDictionary g_huxDatum(HUXDatumExt::MetaObject(), VYKIHUXDatum::MetaObject(), VYKCreateBOA<HUXDatumExt>);
 
 }  // namespace

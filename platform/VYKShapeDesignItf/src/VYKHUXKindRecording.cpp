@@ -64,7 +64,9 @@ template <class I>
   arg.role = role;
   return arg;
 }
-[[maybe_unused]] KindArg KindArgOf(unsigned char value, const char* role) { return KindArgOf(static_cast<int>(value), role); }
+[[maybe_unused]] KindArg KindArgOf(unsigned char value, const char* role) {
+  return KindArgOf(static_cast<int>(value), role);
+}
 [[maybe_unused]] KindArg KindArgOf(double value, const char* role) {
   KindArg arg{KindArg::Kind::Real};
   arg.real = value;
@@ -147,33 +149,31 @@ int Register(VYKMetaClass* implementation, VYKMetaClass* itf, const char* lateTy
 #define VYK_HUX_ARG_(i, ...) VYK_HUX_ARG__(i, __VA_ARGS__)
 #define VYK_HUX_ARG__(i, Type, Role) KindArgOf(a##i, Role)
 
-#define VYK_HUX_RECORDING_SETTER(Itf, Setter, ...)                                     \
-  HRESULT Setter(VYK_HUX_MAP(VYK_HUX_PARAM, __VA_ARGS__)) override {                   \
+#define VYK_HUX_RECORDING_SETTER(Itf, Setter, ...)                                        \
+  HRESULT Setter(VYK_HUX_MAP(VYK_HUX_PARAM, __VA_ARGS__)) override {                      \
     return Record(GetImpl(), #Itf "::" #Setter, {VYK_HUX_MAP(VYK_HUX_ARG, __VA_ARGS__)}); \
   }
 
 // A kind without a late type gets its class, but no registration: another library serves it.
-#define VYK_HUX_KIND(Itf, LateType)                                                                   \
-  class VYKHUXRecording##Itf : public Itf {                                                           \
-    VYKDeclareClass;                                                                                  \
-                                                                                                      \
-   public:                                                                                            \
-    VYK_HUX_SETTERS_##Itf(VYK_HUX_RECORDING_SETTER)                                                   \
-                                                                                                      \
-   protected:                                                                                         \
-    HRESULT QueryOwnInterface(const IID& iid, void** out) override {                                  \
-      if (SUCCEEDED(VYKAnswer<Itf>(this, iid, out))) return S_OK;                                     \
-      return VYKBaseUnknown::QueryOwnInterface(iid, out);                                             \
-    }                                                                                                 \
-  };                                                                                                  \
-  VYKImplementClass(VYKHUXRecording##Itf, 2, VYKBaseUnknown, *LateType ? LateType : "VYKNull",         \
-                    "VYKShapeDesignItf")                                                              \
-  VYKBaseUnknown* CreateRecording##Itf(VYKBaseUnknown* extended, const IID& iid) {                    \
-    return ToCreateBOA(extended, nullptr, VYKHUXRecording##Itf::MetaObject(), iid,                     \
-                       []() -> VYKBaseUnknown* { return new VYKHUXRecording##Itf; });                  \
-  }                                                                                                   \
-  const int g_registered##Itf =                                                                       \
-      Register(VYKHUXRecording##Itf::MetaObject(), Itf::MetaObject(), LateType, CreateRecording##Itf);
+// clang-format off
+#define VYK_HUX_KIND(Itf, LateType)                                                          \
+  class VYKHUXRecording##Itf : public Itf {                                                  \
+    VYKDeclareClass;                                                                         \
+                                                                                             \
+   public:                                                                                   \
+    VYK_HUX_SETTERS_##Itf(VYK_HUX_RECORDING_SETTER)                                          \
+                                                                                             \
+   protected:                                                                                \
+    HRESULT QueryOwnInterface(const IID& iid, void** out) override {                         \
+      if (SUCCEEDED(VYKAnswer<Itf>(this, iid, out))) return S_OK;                            \
+      return VYKBaseUnknown::QueryOwnInterface(iid, out);                                    \
+    }                                                                                        \
+  };                                                                                         \
+  VYKImplementClass(VYKHUXRecording##Itf, 2, VYKBaseUnknown, *LateType ? LateType : "VYKNull", \
+                    "VYKShapeDesignItf")                                                     \
+  const int g_registered##Itf = Register(VYKHUXRecording##Itf::MetaObject(), Itf::MetaObject(), \
+                                         LateType, VYKCreateBOA<VYKHUXRecording##Itf>);
+// clang-format on
 #include "VYKHUXKinds.def"
 
 }  // namespace

@@ -48,10 +48,6 @@ VYKMetaClass* Meta() {
   return meta;
 }
 
-VYKBaseUnknown* CreateConceptManager(VYKBaseUnknown* extended, const IID& iid) {
-  return ToCreateBOA(extended, nullptr, KRVConceptManager::MetaObject(), iid,
-                     []() -> VYKBaseUnknown* { return new KRVConceptManager; });
-}
-VYKFillDictionary g_conceptManager(Meta(), VYKIKRVConceptManager::MetaObject(), CreateConceptManager);
+VYKFillDictionary g_conceptManager(Meta(), VYKIKRVConceptManager::MetaObject(), VYKCreateBOA<KRVConceptManager>);
 
 }  // namespace
