@@ -524,10 +524,10 @@ TEST_F(Geometry, OperatorsRefuseNullInputWhenTheyAreMade) {
       {"skin without surface", [&] { return VYKPGMCreateTopSkin(part.geo, &data, nullptr, &surLimits); }},
       {"skin without limits", [&] { return VYKPGMCreateTopSkin(part.geo, &data, plane, nullptr); }},
   };
-  for (const auto& [name, make] : cases) {
-    SCOPED_TRACE(name);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
     VYKBaseUnknown* made = nullptr;
-    VYKError* err = vyktest::CatchPlatformError([&] { made = make(); });
+    VYKError* err = vyktest::CatchPlatformError([&] { made = c.second(); });
     ASSERT_NE(err, nullptr);
     EXPECT_TRUE(err->IsAKindOf("VYKNullVarError"));
     err->Flush();

@@ -234,6 +234,7 @@ TEST_F(Behaviors, EachLateTypeGetsItsClassAndItsDatumAnswer) {
 
 TEST_F(Behaviors, IsADatumJudgesAFeatureWithoutAMarkAndStoresNothing) {
   Part part;
+  part.doc->SetDirty(1);  // a judgement may be stored in a dirty document: none must be
   VYKISpecObject_var plain = part.Make("HUXPoint");
   VYKISpecObject_var built = part.Make("HUXPoint");
   VYKISpecAttrAccess_var a(built);

@@ -41,7 +41,7 @@ HRESULT VYKTezDatumGeometryValidation::IsFeatureAccepted(const VYKBaseUnknown_va
     short own = kNoDimension, theirs = kNoDimension;
     GetLowDimensionFromFeature(feature, own);
     GetLowDimensionFromFeature(offered, theirs);
-    if (own != theirs) {
+    if (own != kNoDimension && own != theirs) {
       accepted = 0;
     } else if (!VYKIMfPoint_var(offered)) {
       accepted = 1;
