@@ -542,23 +542,22 @@ struct LaterCase {
 };
 
 const LaterCase kLaterCases[] = {
-    {"CreatePointDatum", [](VYKIHUXFactory* f, VYKISpecObject_var) { f->CreatePointDatum(nullptr, ""); }},
-    {"CreatePointCoordNoRef",
-     [](VYKIHUXFactory* f, VYKISpecObject_var) { f->CreatePointCoordNoRef(nullptr, nullptr, nullptr); }},
-    {"CreatePlaneExplicit", [](VYKIHUXFactory* f, VYKISpecObject_var) { f->CreatePlaneExplicit(); }},
+    {"CreateIntersect", [](VYKIHUXFactory* f, VYKISpecObject_var e) { f->CreateIntersect(e, e, 0, 0); }},
+    {"CreateExtrude", [](VYKIHUXFactory* f, VYKISpecObject_var e) { f->CreateExtrude(e, nullptr, nullptr, nullptr, 0); }},
+    {"CreateSplineEmpty", [](VYKIHUXFactory* f, VYKISpecObject_var) { f->CreateSplineEmpty(); }},
     {"CreateSymmetry", [](VYKIHUXFactory* f, VYKISpecObject_var e) { f->CreateSymmetry(e, e); }},
-    {"CreatePlaneMean",
+    {"CreateSpline",
      [](VYKIHUXFactory* f, VYKISpecObject_var e) {
        VYKListValVYKISpecObject_var elements;
        elements.Append(e);
-       f->CreatePlaneMean(elements);
+       f->CreateSpline(elements);
      }},
     {"CreateMidSurface",
      [](VYKIHUXFactory* f, VYKISpecObject_var) {
        VYKIHUXMidSurface_var out;
        f->CreateMidSurface(out);
      }},
-    {"CreatePlaneBetween", [](VYKIHUXFactory* f, VYKISpecObject_var e) { f->CreatePlaneBetween(e, e, nullptr, 1); }},
+    {"CreateOffset", [](VYKIHUXFactory* f, VYKISpecObject_var e) { f->CreateOffset(e, nullptr, 1, 0); }},
 };
 
 TEST_F(PublicFactory, OperationsOfLaterFamiliesRaiseNotYetImplementedAfterTheTraceHook) {
