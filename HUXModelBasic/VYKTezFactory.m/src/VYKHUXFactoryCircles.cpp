@@ -1,0 +1,272 @@
+// The circle creators of the public factory: one per circle kind, and the explicit circle.
+//
+// A circle is instantiated from "HUXCircle", stamped with its kind (C4), driven through its kind
+// interface (C6), given its limitation (and, for the two kinds around a center, its start and
+// end angles) through the family interface, and marked not a datum (C9). The family step and
+// the datum mark run whether or not the kind interface answered. None stores a tolerance or
+// runs the algorithm configuration.
+#include "VYKHUXFactory.h"
+#include "VYKHUXFactoryProtocol.h"
+#include "VYKTezNameConstants.h"
+
+namespace {
+
+using Protocol = VYKHUXFactoryProtocol;
+
+enum CircleKind {
+  kCtrRad = 0,
+  kCtrPt = 1,
+  kTwoPointsRad = 2,
+  kThreePoints = 3,
+  kBitangentRadius = 4,
+  kBitangentPoint = 5,
+  kTritangent = 6,
+  kCenterTangent = 7,
+  kCenterAxis = 8,
+  kExplicit = 30,
+};
+
+// The limitations the creators hand the family interface, which interprets them: the kinds
+// around a center with their start and end angles, the center-tangent and center-axis kinds,
+// and the kinds whose inputs bound the circle.
+constexpr int kLimitedByAngles = 0;
+constexpr int kLimitedByKind = 1;
+constexpr int kLimitedByInputs = 2;
+
+// The tangency kinds start untrimmed.
+constexpr int kNoTrim = 0;
+
+// The family step: silently nothing on a feature that does not answer the family interface.
+void SetLimitation(const VYKISpecObject_var& feature, int limitation) {
+  VYKIHUXCircle_var circle(feature);
+  if (!!circle) circle->SetLimitation(limitation);
+}
+
+void SetLimitationAndAngles(const VYKISpecObject_var& feature, const VYKINukParm_var& start,
+                            const VYKINukParm_var& end) {
+  VYKIHUXCircle_var circle(feature);
+  if (!circle) return;
+  circle->SetLimitation(kLimitedByAngles);
+  circle->SetStartAndEndAngles(VYKINukParm_var(start), VYKINukParm_var(end));
+}
+
+}  // namespace
+
+VYKIHUXCircleCtrRad_var VYKHUXFactory::CreateCircleCtrRad(VYKISpecObject_var center, VYKISpecObject_var support,
+                                                          VYKBoolean geodesic, VYKINukParm_var radius,
+                                                          VYKINukParm_var startAngle, VYKINukParm_var endAngle) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = InstanciateFeature(charHUXCircle);
+    Protocol::StampCircleKind(feature, kCtrRad);
+    VYKIHUXCircleCtrRad_var circle(feature);
+    if (!!circle) {
+      circle->SetCenter(VYKISpecObject_var(center));
+      circle->SetSupport(VYKISpecObject_var(support));
+      circle->SetRadius(VYKINukParm_var(radius));
+      if (geodesic) circle->SetGeodesic();
+    }
+    SetLimitationAndAngles(feature, startAngle, endAngle);
+    Protocol::SetDatumMode(feature, 0);
+    return circle;
+  });
+}
+
+// The point on the circle comes before the support here, unlike the interface's order.
+VYKIHUXCircleCtrPt_var VYKHUXFactory::CreateCircleCtrPt(VYKISpecObject_var center, VYKISpecObject_var point,
+                                                        VYKISpecObject_var support, VYKBoolean geodesic,
+                                                        VYKINukParm_var startAngle, VYKINukParm_var endAngle) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = InstanciateFeature(charHUXCircle);
+    Protocol::StampCircleKind(feature, kCtrPt);
+    VYKIHUXCircleCtrPt_var circle(feature);
+    if (!!circle) {
+      circle->SetCenter(VYKISpecObject_var(center));
+      circle->SetRefPoint(VYKISpecObject_var(point));
+      circle->SetSupport(VYKISpecObject_var(support));
+      if (geodesic) circle->SetGeodesic();
+    }
+    SetLimitationAndAngles(feature, startAngle, endAngle);
+    Protocol::SetDatumMode(feature, 0);
+    return circle;
+  });
+}
+
+// The geodesic choice comes after the radius and before the orientation.
+VYKIHUXCircle2PointsRad_var VYKHUXFactory::CreateCircle2PointsRad(VYKISpecObject_var first, VYKISpecObject_var second,
+                                                                  VYKISpecObject_var support, VYKBoolean geodesic,
+                                                                  VYKINukParm_var radius, int orientation) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = InstanciateFeature(charHUXCircle);
+    Protocol::StampCircleKind(feature, kTwoPointsRad);
+    VYKIHUXCircle2PointsRad_var circle(feature);
+    if (!!circle) {
+      circle->SetFirstPoint(VYKISpecObject_var(first));
+      circle->SetSecondPoint(VYKISpecObject_var(second));
+      circle->SetSupport(VYKISpecObject_var(support));
+      circle->SetRadius(VYKINukParm_var(radius));
+      if (geodesic) circle->SetGeodesic();
+      circle->SetOrientation(orientation);
+    }
+    SetLimitation(feature, kLimitedByInputs);
+    Protocol::SetDatumMode(feature, 0);
+    return circle;
+  });
+}
+
+// Three points span their own plane: no support.
+VYKIHUXCircle3Points_var VYKHUXFactory::CreateCircle3Points(VYKISpecObject_var first, VYKISpecObject_var second,
+                                                            VYKISpecObject_var third) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = InstanciateFeature(charHUXCircle);
+    Protocol::StampCircleKind(feature, kThreePoints);
+    VYKIHUXCircle3Points_var circle(feature);
+    if (!!circle) {
+      circle->SetElement1(VYKISpecObject_var(first));
+      circle->SetElement2(VYKISpecObject_var(second));
+      circle->SetElement3(VYKISpecObject_var(third));
+    }
+    SetLimitation(feature, kLimitedByInputs);
+    Protocol::SetDatumMode(feature, 0);
+    return circle;
+  });
+}
+
+VYKIHUXCircleBitangentRadius_var VYKHUXFactory::CreateCircleBitangentRadius(VYKISpecObject_var first,
+                                                                            VYKISpecObject_var second,
+                                                                            VYKISpecObject_var support,
+                                                                            VYKINukParm_var radius,
+                                                                            int firstOrientation,
+                                                                            int secondOrientation) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = InstanciateFeature(charHUXCircle);
+    Protocol::StampCircleKind(feature, kBitangentRadius);
+    VYKIHUXCircleBitangentRadius_var circle(feature);
+    if (!!circle) {
+      circle->SetElement1(VYKISpecObject_var(first));
+      circle->SetElement2(VYKISpecObject_var(second));
+      circle->SetSupport(VYKISpecObject_var(support));
+      circle->SetRadius(VYKINukParm_var(radius));
+      circle->SetOrientation(firstOrientation);
+      circle->SetOrientation2(secondOrientation);
+      circle->SetTrim(kNoTrim);
+    }
+    SetLimitation(feature, kLimitedByInputs);
+    Protocol::SetDatumMode(feature, 0);
+    return circle;
+  });
+}
+
+VYKIHUXCircleBitangentPoint_var VYKHUXFactory::CreateCircleBitangentPoint(VYKISpecObject_var first,
+                                                                          VYKISpecObject_var second,
+                                                                          VYKISpecObject_var point,
+                                                                          VYKISpecObject_var support,
+                                                                          int firstOrientation,
+                                                                          int secondOrientation) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = InstanciateFeature(charHUXCircle);
+    Protocol::StampCircleKind(feature, kBitangentPoint);
+    VYKIHUXCircleBitangentPoint_var circle(feature);
+    if (!!circle) {
+      circle->SetElement1(VYKISpecObject_var(first));
+      circle->SetElement2(VYKISpecObject_var(second));
+      circle->SetRefPoint(VYKISpecObject_var(point));
+      circle->SetSupport(VYKISpecObject_var(support));
+      circle->SetOrientation(firstOrientation);
+      circle->SetOrientation2(secondOrientation);
+      circle->SetTrim(kNoTrim);
+    }
+    SetLimitation(feature, kLimitedByInputs);
+    Protocol::SetDatumMode(feature, 0);
+    return circle;
+  });
+}
+
+VYKIHUXCircleTritangent_var VYKHUXFactory::CreateCircleTritangent(VYKISpecObject_var first, VYKISpecObject_var second,
+                                                                  VYKISpecObject_var third, VYKISpecObject_var support,
+                                                                  int firstOrientation, int secondOrientation,
+                                                                  int thirdOrientation) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = InstanciateFeature(charHUXCircle);
+    Protocol::StampCircleKind(feature, kTritangent);
+    VYKIHUXCircleTritangent_var circle(feature);
+    if (!!circle) {
+      circle->SetElement1(VYKISpecObject_var(first));
+      circle->SetElement2(VYKISpecObject_var(second));
+      circle->SetElement3(VYKISpecObject_var(third));
+      circle->SetSupport(VYKISpecObject_var(support));
+      circle->SetOrientation(firstOrientation);
+      circle->SetOrientation2(secondOrientation);
+      circle->SetOrientation3(thirdOrientation);
+      circle->SetTrim(kNoTrim);
+    }
+    SetLimitation(feature, kLimitedByInputs);
+    Protocol::SetDatumMode(feature, 0);
+    return circle;
+  });
+}
+
+// A circle of this kind without its type object would be a circle of no kind: the feature is
+// left as instantiated and nothing is handed out.
+VYKIHUXCircleCenterTangent_var VYKHUXFactory::CreateCircleCenterTangent(VYKISpecObject_var center,
+                                                                        VYKISpecObject_var tangent,
+                                                                        VYKISpecObject_var support,
+                                                                        VYKINukParm_var radius) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = InstanciateFeature(charHUXCircle);
+    VYKISpecObject_var typeObject = Protocol::MakeTypeObject(Protocol::Circles, feature, kCenterTangent);
+    if (!feature || !typeObject) return VYKIHUXCircleCenterTangent_var();
+    Protocol::WriteKind(Protocol::Circles, feature, kCenterTangent, typeObject);
+    VYKIHUXCircleCenterTangent_var circle(feature);
+    if (!!circle) {
+      circle->SetElement1(VYKISpecObject_var(center));
+      circle->SetElement2(VYKISpecObject_var(tangent));
+      circle->SetSupport(VYKISpecObject_var(support));
+      circle->SetRadius(VYKINukParm_var(radius));
+    }
+    SetLimitation(feature, kLimitedByKind);
+    Protocol::SetDatumMode(feature, 0);
+    return circle;
+  });
+}
+
+// As the center-tangent circle, nothing without a type object. The point comes before the axis
+// here, unlike the interface's order; the projection flag is passed as it is.
+VYKIHUXCircleCenterAxis_var VYKHUXFactory::CreateCircleCenterAxis(VYKISpecObject_var axis, VYKISpecObject_var point,
+                                                                  VYKINukParm_var radius, VYKBoolean projection) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = InstanciateFeature(charHUXCircle);
+    VYKISpecObject_var typeObject = Protocol::MakeTypeObject(Protocol::Circles, feature, kCenterAxis);
+    if (!feature || !typeObject) return VYKIHUXCircleCenterAxis_var();
+    Protocol::WriteKind(Protocol::Circles, feature, kCenterAxis, typeObject);
+    VYKIHUXCircleCenterAxis_var circle(feature);
+    if (!!circle) {
+      circle->SetPoint(VYKISpecObject_var(point));
+      circle->SetAxis(VYKISpecObject_var(axis));
+      circle->SetRadius(VYKINukParm_var(radius));
+      circle->SetProjectionMode(projection);
+    }
+    SetLimitation(feature, kLimitedByKind);
+    Protocol::SetDatumMode(feature, 0);
+    return circle;
+  });
+}
+
+// The input-less circle, a datum: marked before it is handed out, through the family interface.
+VYKIHUXCircle_var VYKHUXFactory::CreateCircleExplicit() {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = InstanciateFeature(charHUXCircle);
+    Protocol::StampCircleKind(feature, kExplicit);
+    Protocol::SetDatumMode(feature, 1);
+    return VYKIHUXCircle_var(feature);
+  });
+}

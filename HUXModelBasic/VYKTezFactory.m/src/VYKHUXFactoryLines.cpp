@@ -1,0 +1,365 @@
+// The line and axis creators of the public factory: the seven sub-typed lines with inputs, the
+// explicit line, the four datum lines made by the private factory, the axis line and the
+// explicit axis (the one creator that builds its geometry itself).
+#include <cmath>
+#include <memory>
+
+#include "VYKBody.h"
+#include "VYKCrvLimits.h"
+#include "VYKGeoFactory.h"
+#include "VYKHUXFactory.h"
+#include "VYKHUXFactoryProtocol.h"
+#include "VYKIBloc.h"
+#include "VYKIContainer.h"
+#include "VYKIHUXPrivateFactory.h"
+#include "VYKIPGMTopWire.h"
+#include "VYKIVisProperties.h"
+#include "VYKLine.h"
+#include "VYKMathPoint.h"
+#include "VYKMathVector.h"
+#include "VYKPGMCreateTopWire.h"
+#include "VYKSoftwareConfiguration.h"
+#include "VYKTezFactoryUtilities.h"
+#include "VYKTezNameConstants.h"
+#include "VYKTopData.h"
+#include "VYKVisPropertiesValues.h"
+
+namespace {
+
+using Protocol = VYKHUXFactoryProtocol;
+
+constexpr int kExplicitKind = 30;
+
+// Each input reaches its setter through a cast of its own to the type the setter takes.
+template <class To, class From>
+To Cast(const VYKSmartPtr<From>& from) {
+  return To(static_cast<VYKBaseUnknown*>(from.Get()));
+}
+
+// The family step of the lines with an orientation: through the line family's interface, so
+// that it is written even on a feature that does not answer its kind.
+void OrientLine(const VYKISpecObject_var& feature, int orientation) {
+  VYKIHUXLine_var line(feature);
+  if (!!line) line->SetOrientation(orientation);
+}
+
+// The first steps of every sub-typed line: the configuration comes before the kind is
+// stamped, then the tolerance.
+VYKISpecObject_var MakeLine(VYKHUXFactory& factory, int kind) {
+  VYKISpecObject_var feature = factory.InstanciateFeature(charHUXLine);
+  Protocol::InitConfiguration(feature);
+  Protocol::StampLineKind(feature, kind);
+  Protocol::StoreTolerance(feature);
+  return feature;
+}
+
+VYKMathPoint PointOr0(const double* coords) { return coords ? VYKMathPoint(coords) : VYKMathPoint(); }
+
+// A direction of squared length exactly 1 is handed on as it is; a zero one stands for x.
+VYKMathVector NormalizedDirection(const double* coords) {
+  double x = 0.0, y = 0.0, z = 0.0;
+  if (coords) {
+    x = coords[0];
+    y = coords[1];
+    z = coords[2];
+  }
+  const double n = y * y + x * x + z * z;
+  if (n == 1.0) return {x, y, z};
+  if (n == 0.0) return {1.0, 0.0, 0.0};
+  const double scale = 1.0 / std::sqrt(n);
+  return {x * scale, y * scale, z * scale};
+}
+
+// The topological data hold the configuration; the operation holds the only other reference,
+// given back on every way out.
+struct ReleaseConfiguration {
+  void operator()(VYKSoftwareConfiguration* configuration) const { configuration->Release(); }
+};
+using ConfigurationRef = std::unique_ptr<VYKSoftwareConfiguration, ReleaseConfiguration>;
+
+// The explicit axes of the part's reference frame: x, y and z through the origin.
+bool IsFrameAxis(int referenceNumber) { return referenceNumber >= 1 && referenceNumber <= 3; }
+
+// The wire body of the axis on its line geometry; empty when the geometry factory makes no
+// line or the operator is not made.
+VYKBody_var BuildAxisWire(const VYKGeoFactory_var& geoFactory, VYKTopData& data, const VYKMathPoint& origin,
+                          const VYKMathVector& direction) {
+  VYKLine_var line = geoFactory->CreateLinePtDir(origin, direction);
+  if (!line) return nullptr;
+  VYKCrvLimits limits;
+  line->GetLimits(limits);
+  VYKCurve* curves[1] = {line.Get()};
+  const short orientations[1] = {1};
+  VYKIPGMTopWire_var wire =
+      VYKIPGMTopWire_var::Adopt(VYKPGMCreateTopWire(geoFactory.Get(), &data, 1, curves, &limits, orientations));
+  if (!wire) return nullptr;
+  wire->Run();
+  return wire->GetResult();
+}
+
+}  // namespace
+
+// ===== The sub-typed lines.
+
+VYKIHUXLinePtPt_var VYKHUXFactory::CreateLinePtPt(VYKISpecObject_var first, VYKISpecObject_var second,
+                                                  VYKISpecObject_var support) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = MakeLine(*this, 0);
+    VYKIHUXLinePtPt_var line(feature);
+    if (!!line) {
+      // Every input of a line through two points is optional.
+      if (!!first) line->SetFirstPoint(Cast<VYKISpecObject_var>(first));
+      if (!!second) line->SetSecondPoint(Cast<VYKISpecObject_var>(second));
+      if (!!support) line->SetSupport(Cast<VYKISpecObject_var>(support));
+    }
+    Protocol::SetDatumMode(feature, 0);
+    return line;
+  });
+}
+
+VYKIHUXLinePtDir_var VYKHUXFactory::CreateLinePtDir(VYKISpecObject_var refPoint, VYKIHUXDirection_var direction,
+                                                    VYKINukParm_var firstValue, VYKINukParm_var secondValue,
+                                                    int orientation, VYKISpecObject_var support) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = MakeLine(*this, 1);
+    VYKIHUXLinePtDir_var line(feature);
+    if (!!line) {
+      line->SetRefPoint(Cast<VYKISpecObject_var>(refPoint));
+      line->SetDirection(Cast<VYKIHUXDirection_var>(direction));
+      line->SetValues(Cast<VYKINukParm_var>(firstValue), Cast<VYKINukParm_var>(secondValue));
+      if (!!support) line->SetSupport(Cast<VYKISpecObject_var>(support));
+    }
+    OrientLine(feature, orientation);
+    Protocol::SetDatumMode(feature, 0);
+    return line;
+  });
+}
+
+VYKIHUXLineAngle_var VYKHUXFactory::CreateLineAngle(VYKISpecObject_var curve, VYKISpecObject_var support,
+                                                    VYKISpecObject_var refPoint, VYKBoolean geodesic,
+                                                    VYKINukParm_var firstValue, VYKINukParm_var secondValue,
+                                                    VYKINukParm_var angle, int orientation) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = MakeLine(*this, 2);
+    VYKIHUXLineAngle_var line(feature);
+    if (!!line) {
+      line->SetCurve(Cast<VYKISpecObject_var>(curve));
+      line->SetSupport(Cast<VYKISpecObject_var>(support));
+      line->SetRefPoint(Cast<VYKISpecObject_var>(refPoint));
+      line->SetValues(Cast<VYKINukParm_var>(firstValue), Cast<VYKINukParm_var>(secondValue));
+      line->SetAngle(Cast<VYKINukParm_var>(angle));
+      if (geodesic != 0) line->SetGeodesic();
+    }
+    OrientLine(feature, orientation);
+    Protocol::SetDatumMode(feature, 0);
+    return line;
+  });
+}
+
+VYKIHUXLineTangency_var VYKHUXFactory::CreateLineTangency(VYKISpecObject_var curve, VYKISpecObject_var refPoint,
+                                                          VYKINukParm_var firstValue, VYKINukParm_var secondValue,
+                                                          int orientation, VYKISpecObject_var support) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = MakeLine(*this, 3);
+    VYKIHUXLineTangency_var line(feature);
+    if (!!line) {
+      line->SetCurve(Cast<VYKISpecObject_var>(curve));
+      line->SetRefPoint(Cast<VYKISpecObject_var>(refPoint));
+      line->SetValues(Cast<VYKINukParm_var>(firstValue), Cast<VYKINukParm_var>(secondValue));
+      if (!!support) line->SetSupport(Cast<VYKISpecObject_var>(support));
+    }
+    OrientLine(feature, orientation);
+    Protocol::SetDatumMode(feature, 0);
+    return line;
+  });
+}
+
+VYKIHUXLineNormal_var VYKHUXFactory::CreateLineNormal(VYKISpecObject_var surface, VYKISpecObject_var refPoint,
+                                                      VYKINukParm_var firstValue, VYKINukParm_var secondValue,
+                                                      int orientation) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = MakeLine(*this, 4);
+    VYKIHUXLineNormal_var line(feature);
+    if (!!line) {
+      line->SetRefSkin(Cast<VYKISpecObject_var>(surface));
+      line->SetRefPoint(Cast<VYKISpecObject_var>(refPoint));
+      line->SetValues(Cast<VYKINukParm_var>(firstValue), Cast<VYKINukParm_var>(secondValue));
+    }
+    OrientLine(feature, orientation);
+    Protocol::SetDatumMode(feature, 0);
+    return line;
+  });
+}
+
+VYKIHUXLineBiTangent_var VYKHUXFactory::CreateLineBiTangent(VYKISpecObject_var first, VYKISpecObject_var second,
+                                                            VYKISpecObject_var support) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = MakeLine(*this, 5);
+    VYKIHUXLineBiTangent_var line(feature);
+    if (!!line) {
+      line->SetElement1(Cast<VYKISpecObject_var>(first));
+      line->SetElement2(Cast<VYKISpecObject_var>(second));
+      line->SetSupport(Cast<VYKISpecObject_var>(support));
+    }
+    Protocol::SetDatumMode(feature, 0);
+    return line;
+  });
+}
+
+// The inputs are declared with the setters' own types and go to them as they are.
+VYKIHUXLineBisecting_var VYKHUXFactory::CreateLineBisecting(VYKISpecObject_var first, VYKISpecObject_var second,
+                                                            VYKISpecObject_var refPoint, VYKISpecObject_var support,
+                                                            VYKINukParm_var firstValue, VYKINukParm_var secondValue,
+                                                            int orientation, int solutionType) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = MakeLine(*this, 6);
+    VYKIHUXLineBisecting_var line(feature);
+    if (!!line) {
+      line->SetElement1(first);
+      line->SetElement2(second);
+      line->SetRefPoint(refPoint);
+      line->SetSupport(support);
+      line->SetValues(firstValue, secondValue);
+      line->SetSolutionType(solutionType);
+    }
+    OrientLine(feature, orientation);
+    Protocol::SetDatumMode(feature, 0);
+    return line;
+  });
+}
+
+// ===== The explicit line and the datum lines.
+
+// The datum mode is set before the tolerance.
+VYKIHUXLine_var VYKHUXFactory::CreateLineExplicit() {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = InstanciateFeature(charHUXLine);
+    Protocol::InitConfiguration(feature);
+    Protocol::StampLineKind(feature, kExplicitKind);
+    Protocol::SetDatumMode(feature, 1);
+    Protocol::StoreTolerance(feature);
+    return VYKIHUXLine_var(feature);
+  });
+}
+
+// The private factory makes the datum lines (through CreateLineExplicit), their geometry and
+// their name. Without one, the named forms raise the null-pointer error.
+VYKIHUXLine_var VYKHUXFactory::CreateLineDatumPtPt(const double (&first)[3], const double (&second)[3],
+                                                   VYKUnicodeString name) {
+  VYKIHUXPrivateFactory_var privateFactory(static_cast<VYKBaseUnknown*>(this));
+  return privateFactory->CreateLineDatumPtPt(VYKMathPoint(first), VYKMathPoint(second), name);
+}
+
+VYKIHUXLine_var VYKHUXFactory::CreateLineDatumPtDir(const double (&origin)[3], const double (&direction)[3],
+                                                    VYKUnicodeString name) {
+  VYKIHUXPrivateFactory_var privateFactory(static_cast<VYKBaseUnknown*>(this));
+  return privateFactory->CreateLineDatumPtDir(VYKMathPoint(origin), VYKMathVector(direction), name);
+}
+
+// A null pointer stands for (0, 0, 0); the direction is normalised. Without a private factory
+// the result is empty.
+VYKIHUXLine_var VYKHUXFactory::CreateLineDatumPtDirCoord(const double* origin, const double* direction) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  const VYKMathPoint from = PointOr0(origin);
+  const VYKMathVector along = NormalizedDirection(direction);
+  VYKIHUXPrivateFactory_var privateFactory(static_cast<VYKBaseUnknown*>(this));
+  if (!privateFactory) return nullptr;
+  return privateFactory->CreateLineDatumPtDir(from, along, VYKUnicodeString(""));
+}
+
+VYKIHUXLine_var VYKHUXFactory::CreateLineDatumPtPtCoord(const double* first, const double* second) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  const VYKMathPoint from = PointOr0(first);
+  const VYKMathPoint to = PointOr0(second);
+  VYKIHUXPrivateFactory_var privateFactory(static_cast<VYKBaseUnknown*>(this));
+  return Protocol::Guarded([&] {
+    VYKIHUXLine_var line;
+    if (!!privateFactory) line = privateFactory->CreateLineDatumPtPt(from, to, VYKUnicodeString(""));
+    return line;
+  });
+}
+
+// ===== The axes.
+
+// Not a sub-typed line: no kind, no tolerance. It is drawn in the axis style.
+VYKIHUXAxisLine_var VYKHUXFactory::CreateAxisLine(VYKISpecObject_var element, int type, VYKISpecObject_var direction) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = InstanciateFeature(charHUXAxisLine);
+    VYKIHUXAxisLine_var axis(feature);
+    if (!!axis) {
+      axis->SetElement(Cast<VYKISpecObject_var>(element));
+      axis->SetType(type);
+      axis->SetDirection(direction);
+      Protocol::InitConfiguration(axis);
+    }
+    Protocol::SetDatumMode(feature, 0);
+    VYKIVisProperties_var properties(feature);
+    if (!!properties) {
+      VYKVisPropertiesValues style;
+      style.SetLineType(4, 0);
+      properties->SetPropertyValues(style, 3, 3, 0, 0);
+    }
+    return axis;
+  });
+}
+
+// An axis of the part's reference frame (1 x, 2 y, 3 z, through the origin) or, for any other
+// reference number, the axis through the origin and along the direction given. It is a fixed
+// datum when it is a frame axis; one that takes the caller's geometry stays free to move, as
+// any other datum made from given geometry.
+VYKIHUXAxisExplicit_var VYKHUXFactory::CreateAxisExplicit(const int& referenceNumber, const double* origin,
+                                                          const double* direction) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  ConfigurationRef configuration(new VYKSoftwareConfiguration);
+  return Protocol::Guarded([&] {
+    const int number = referenceNumber;
+    // The caller's triples are read only for an axis that is not a frame axis; a missing one is
+    // refused before anything is made, not read through.
+    if (!IsFrameAxis(number) && (!origin || !direction)) ThrowErrorNullVar();
+
+    VYKISpecObject_var feature = InstanciateFeature(charHUXAxisExplicit);
+    Protocol::StampLineKind(feature, kExplicitKind);
+    Protocol::SetDatumMode(feature, 1);
+    VYKIHUXAxisExplicit_var axis(feature);
+    if (!!axis) axis->SetAxisReferenceNumber(referenceNumber);
+
+    VYKMathPoint from;
+    VYKMathVector along;
+    switch (number) {
+      case 1:
+        along.SetCoord(1.0, 0.0, 0.0);
+        break;
+      case 2:
+        along.SetCoord(0.0, 1.0, 0.0);
+        break;
+      case 3:
+        along.SetCoord(0.0, 0.0, 1.0);
+        break;
+      default:
+        from = VYKMathPoint(origin);
+        along = VYKMathVector(direction);
+        break;
+    }
+
+    VYKIContainer_var container(GetImpl());
+    VYKGeoFactory_var geoFactory;
+    VYKTezFactoryUtilities::GetGeoFactory(container, geoFactory);
+    VYKTopData data(configuration.get());
+    VYKBody_var body = BuildAxisWire(geoFactory, data, from, along);
+
+    VYKISpecObject_var spec(axis);
+    VYKIBloc_var bloc(spec);
+    if (IsFrameAxis(number) && !!bloc) bloc->SetFixStatus(1);
+    VYKTezFactoryUtilities::CreateScope(spec, body);
+    return axis;
+  });
+}

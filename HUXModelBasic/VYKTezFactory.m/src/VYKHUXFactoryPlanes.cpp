@@ -1,0 +1,267 @@
+// The plane creators of the public factory: the twelve plane kinds, the explicit plane, and the
+// two datum planes that the private factory makes from plain geometry.
+#include <cmath>
+
+#include "VYKHUXFactory.h"
+#include "VYKHUXFactoryProtocol.h"
+#include "VYKIHUXPrivateFactory.h"
+#include "VYKMathPlane.h"
+#include "VYKMathPoint.h"
+#include "VYKMathVector.h"
+#include "VYKTezNameConstants.h"
+
+namespace {
+
+using Protocol = VYKHUXFactoryProtocol;
+
+constexpr int kExplicitKind = 30;
+
+// Each input reaches its setter through a cast of its own to the type the setter takes.
+template <class To, class From>
+To Cast(const VYKSmartPtr<From>& from) {
+  return To(static_cast<VYKBaseUnknown*>(from.Get()));
+}
+
+// The first steps of every plane kind: configured as soon as it is made, before its kind is
+// stamped. No tolerance is stored on a plane.
+VYKISpecObject_var MakePlane(VYKHUXFactory& factory, int kind, bool configure = true) {
+  VYKISpecObject_var feature = factory.InstanciateFeature(charHUXPlane);
+  if (configure) Protocol::InitConfiguration(feature);
+  Protocol::StampPlaneKind(feature, kind);
+  return feature;
+}
+
+// The family step of the planes whose orientation is the family's (offset and angle planes):
+// run even on a feature that does not answer its kind.
+void OrientPlane(const VYKISpecObject_var& feature, int orientation) {
+  VYKIHUXPlane_var plane(feature);
+  if (!!plane) plane->SetOrientation(orientation);
+}
+
+// A direction of squared length exactly 1 is used as it is; a zero (or missing) one stands for x.
+VYKMathVector NormalizedDirection(const double* coords) {
+  double x = 0.0, y = 0.0, z = 0.0;
+  if (coords) {
+    x = coords[0];
+    y = coords[1];
+    z = coords[2];
+  }
+  const double s = x * x + y * y + z * z;
+  if (s == 1.0) return {x, y, z};
+  if (s == 0.0) return {1.0, 0.0, 0.0};
+  const double scale = 1.0 / std::sqrt(s);
+  return {x * scale, y * scale, z * scale};
+}
+
+}  // namespace
+
+// ===== The plane kinds.
+
+VYKIHUXPlaneEquation_var VYKHUXFactory::CreatePlaneEquation(VYKINukParm_var a, VYKINukParm_var b, VYKINukParm_var c,
+                                                            VYKINukParm_var d) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = MakePlane(*this, 0);
+    VYKIHUXPlaneEquation_var plane(feature);
+    if (!!plane)
+      plane->SetCoefficients(Cast<VYKINukParm_var>(a), Cast<VYKINukParm_var>(b), Cast<VYKINukParm_var>(c),
+                             Cast<VYKINukParm_var>(d));
+    Protocol::SetDatumMode(feature, 0);
+    return plane;
+  });
+}
+
+VYKIHUXPlane3Points_var VYKHUXFactory::CreatePlane3Points(VYKISpecObject_var first, VYKISpecObject_var second,
+                                                          VYKISpecObject_var third) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = MakePlane(*this, 1);
+    VYKIHUXPlane3Points_var plane(feature);
+    if (!!plane) {
+      plane->SetElement1(Cast<VYKISpecObject_var>(first));
+      plane->SetElement2(Cast<VYKISpecObject_var>(second));
+      plane->SetElement3(Cast<VYKISpecObject_var>(third));
+    }
+    Protocol::SetDatumMode(feature, 0);
+    return plane;
+  });
+}
+
+// Only the mode 1 is handed on, as the constant; every other value leaves the kind's default.
+VYKIHUXPlane2Lines_var VYKHUXFactory::CreatePlane2Lines(VYKISpecObject_var first, VYKISpecObject_var second, int mode) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = MakePlane(*this, 2);
+    VYKIHUXPlane2Lines_var plane(feature);
+    if (!!plane) {
+      plane->SetElement1(Cast<VYKISpecObject_var>(first));
+      plane->SetElement2(Cast<VYKISpecObject_var>(second));
+      if (mode == 1) plane->SetMode(1);
+    }
+    Protocol::SetDatumMode(feature, 0);
+    return plane;
+  });
+}
+
+VYKIHUXPlane1Line1Pt_var VYKHUXFactory::CreatePlane1Line1Pt(VYKISpecObject_var point, VYKISpecObject_var line) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = MakePlane(*this, 3);
+    VYKIHUXPlane1Line1Pt_var plane(feature);
+    if (!!plane) {
+      plane->SetRefPoint(Cast<VYKISpecObject_var>(point));
+      plane->SetLine(Cast<VYKISpecObject_var>(line));
+    }
+    Protocol::SetDatumMode(feature, 0);
+    return plane;
+  });
+}
+
+VYKIHUXPlane1Curve_var VYKHUXFactory::CreatePlane1Curve(VYKISpecObject_var curve) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = MakePlane(*this, 4);
+    VYKIHUXPlane1Curve_var plane(feature);
+    if (!!plane) plane->SetElement1(Cast<VYKISpecObject_var>(curve));
+    Protocol::SetDatumMode(feature, 0);
+    return plane;
+  });
+}
+
+VYKIHUXPlaneTangent_var VYKHUXFactory::CreatePlaneTangent(VYKISpecObject_var surface, VYKISpecObject_var point) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = MakePlane(*this, 5);
+    VYKIHUXPlaneTangent_var plane(feature);
+    if (!!plane) {
+      plane->SetSupport(Cast<VYKISpecObject_var>(surface));
+      plane->SetRefPoint(Cast<VYKISpecObject_var>(point));
+    }
+    Protocol::SetDatumMode(feature, 0);
+    return plane;
+  });
+}
+
+VYKIHUXPlaneNormal_var VYKHUXFactory::CreatePlaneNormal(VYKISpecObject_var curve, VYKISpecObject_var point) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = MakePlane(*this, 6);
+    VYKIHUXPlaneNormal_var plane(feature);
+    if (!!plane) {
+      plane->SetCurve(Cast<VYKISpecObject_var>(curve));
+      plane->SetRefPoint(Cast<VYKISpecObject_var>(point));
+    }
+    Protocol::SetDatumMode(feature, 0);
+    return plane;
+  });
+}
+
+VYKIHUXPlaneOffset_var VYKHUXFactory::CreatePlaneOffset(VYKISpecObject_var refPlane, VYKINukParm_var distance,
+                                                        int orientation) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = MakePlane(*this, 7);
+    VYKIHUXPlaneOffset_var plane(feature);
+    if (!!plane) {
+      plane->SetRefPlane(Cast<VYKISpecObject_var>(refPlane));
+      plane->SetDistance(Cast<VYKINukParm_var>(distance));
+    }
+    OrientPlane(feature, orientation);
+    Protocol::SetDatumMode(feature, 0);
+    return plane;
+  });
+}
+
+VYKIHUXPlaneOffsetPt_var VYKHUXFactory::CreatePlaneOffsetPt(VYKISpecObject_var refPlane, VYKISpecObject_var point) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = MakePlane(*this, 8);
+    VYKIHUXPlaneOffsetPt_var plane(feature);
+    if (!!plane) {
+      plane->SetRefPlane(Cast<VYKISpecObject_var>(refPlane));
+      plane->SetRefPoint(Cast<VYKISpecObject_var>(point));
+    }
+    Protocol::SetDatumMode(feature, 0);
+    return plane;
+  });
+}
+
+VYKIHUXPlaneAngle_var VYKHUXFactory::CreatePlaneAngle(VYKISpecObject_var refPlane, VYKISpecObject_var axis,
+                                                      VYKINukParm_var angle, int orientation) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = MakePlane(*this, 9);
+    VYKIHUXPlaneAngle_var plane(feature);
+    if (!!plane) {
+      plane->SetRefPlane(Cast<VYKISpecObject_var>(refPlane));
+      plane->SetDirection(Cast<VYKISpecObject_var>(axis));
+      plane->SetAngle(Cast<VYKINukParm_var>(angle));
+    }
+    OrientPlane(feature, orientation);
+    Protocol::SetDatumMode(feature, 0);
+    return plane;
+  });
+}
+
+VYKIHUXPlaneMean_var VYKHUXFactory::CreatePlaneMean(const VYKListValVYKISpecObject_var& elements) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = MakePlane(*this, 10);
+    VYKIHUXPlaneMean_var plane(feature);
+    if (!!plane)
+      for (int i = 1; i <= elements.Size(); ++i) plane->AddElement(Cast<VYKISpecObject_var>(elements[i]));
+    Protocol::SetDatumMode(feature, 0);
+    return plane;
+  });
+}
+
+// Not configured; the inputs go to the setters as they are, the orientation to the kind's own
+// setter.
+VYKIHUXPlaneBetween_var VYKHUXFactory::CreatePlaneBetween(VYKISpecObject_var first, VYKISpecObject_var second,
+                                                          VYKINukParm_var ratio, int orientation) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = MakePlane(*this, 11, /*configure=*/false);
+    VYKIHUXPlaneBetween_var plane(feature);
+    if (!!plane) {
+      plane->SetElement1(first);
+      plane->SetElement2(second);
+      plane->SetRatio(ratio);
+      plane->SetOrientation(orientation);
+    }
+    Protocol::SetDatumMode(feature, 0);
+    return plane;
+  });
+}
+
+// ===== The explicit plane and the datum planes.
+
+// Marked a datum before its kind is stamped; the result is the family interface.
+VYKIHUXPlane_var VYKHUXFactory::CreatePlaneExplicit() {
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = InstanciateFeature(charHUXPlane);
+    Protocol::InitConfiguration(feature);
+    Protocol::SetDatumMode(feature, 1);
+    Protocol::StampPlaneKind(feature, kExplicitKind);
+    return VYKIHUXPlane_var(feature);
+  });
+}
+
+// The private factory makes the plane (through CreatePlaneExplicit), its geometry and its name;
+// without one, the null-pointer error.
+VYKIHUXPlane_var VYKHUXFactory::CreatePlaneDatum(const VYKMathPlane& plane, VYKUnicodeString name) {
+  VYKIHUXPrivateFactory_var privateFactory(static_cast<VYKBaseUnknown*>(this));
+  return privateFactory->CreatePlaneDatum(plane, name);
+}
+
+// A null origin is (0, 0, 0) and a null direction the zero one; the directions are
+// normalised. Without a private factory the result is empty.
+VYKIHUXPlane_var VYKHUXFactory::CreatePlaneDatumCoord(const double* origin, const double* firstDirection,
+                                                      const double* secondDirection) {
+  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
+  const VYKMathPoint from = origin ? VYKMathPoint(origin) : VYKMathPoint();
+  const VYKMathPlane plane(from, NormalizedDirection(firstDirection), NormalizedDirection(secondDirection));
+  VYKIHUXPrivateFactory_var privateFactory(static_cast<VYKBaseUnknown*>(this));
+  if (!privateFactory) return nullptr;
+  return privateFactory->CreatePlaneDatum(plane, VYKUnicodeString(""));
+}
