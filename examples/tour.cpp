@@ -2,7 +2,8 @@
 // one request. It makes a part document, asks the part's feature container for the public
 // feature factory (which opens the main catalog on it), creates the input-less feature of
 // each dimension, makes the three coordinate parameters of a point and asks for the point by
-// coordinates (a family the library does not build yet), then prints the part as a tree:
+// coordinates, then a circle about that point on the surface with a radius and its start and
+// end angles, and prints the part as a tree:
 // each feature with its type, its "Type" and "TypeObject" where it has them, its datum mark,
 // its attributes, and the knowledge parameters of the part.
 //
@@ -19,7 +20,6 @@
 #include "VYKINukParmFactory.h"
 #include "VYKISpecAttrAccess.h"
 #include "VYKISpecScan.h"
-#include "VYKMfErrNotYetImplemented.h"
 #include "VYKTesting.h"
 #include "VYKTezDatumServices.h"
 #include "VYKTezLibrary.h"
@@ -125,28 +125,31 @@ void Run(bool showJournal) {
                               {"CreateMonoDim", &VYKIHUXFactory::CreateMonoDim},
                               {"CreateBiDim", &VYKIHUXFactory::CreateBiDim},
                               {"CreateTriDim", &VYKIHUXFactory::CreateTriDim}};
+  VYKISpecObject_var surface;  // the circle's support, below
   for (const Creator& c : creators) {
     VYKISpecObject_var feature = ((*factory).*c.create)();
     std::printf("%s -> %s\n", c.name, feature ? feature->GetName().ConvertToChar() : "(nothing)");
+    if (c.create == &VYKIHUXFactory::CreateBiDim) surface = feature;
   }
 
   // The point by coordinates takes three knowledge parameters of the part.
   VYKINukParmFactory_var parms(container);
-  VYKINukParm_var x, y, z;
+  VYKINukParm_var x, y, z, radius, start, end;
   if (parms) {
     x = parms->CreateLength("X", 0.010);
     y = parms->CreateLength("Y", 0.020);
     z = parms->CreateLength("Z", 0.0);
+    radius = parms->CreateLength("Radius", 0.005);
+    start = parms->CreateAngle("StartAngle", 0.0);
+    end = parms->CreateAngle("EndAngle", 3.141592653589793);  // radians: a half circle
   }
-  VYKTry {
-    VYKIHUXPointCoord_var point = factory->CreatePointCoordNoRef(x, y, z);
-    std::printf("CreatePointCoordNoRef -> %s\n", point ? "a point" : "(nothing)");
-  }
-  VYKCatch(VYKMfErrNotYetImplemented, err) {
-    std::printf("CreatePointCoordNoRef -> not built yet (%s)\n", err->GetMessageText());
-    err->Flush();
-  }
-  VYKEndTry;
+  VYKIHUXPointCoord_var point = factory->CreatePointCoordNoRef(x, y, z);
+  VYKISpecObject_var center(point);
+  std::printf("CreatePointCoordNoRef -> %s\n", center ? center->GetName().ConvertToChar() : "(nothing)");
+
+  // A half circle about the point, on the surface made above.
+  VYKISpecObject_var circle(factory->CreateCircleCtrRad(center, surface, 0, radius, start, end));
+  std::printf("CreateCircleCtrRad -> %s\n", circle ? circle->GetName().ConvertToChar() : "(nothing)");
 
   PrintPart(container);
   if (journal) {

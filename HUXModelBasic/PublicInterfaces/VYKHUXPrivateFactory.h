@@ -44,6 +44,35 @@ class VYKExport VYKHUXPrivateFactory : public VYKIHUXPrivateFactory {
   VYKISpecObject_var CreateSweepTypeObject(int index) override;
   VYKISpecObject_var CreateFilletTypeObject(int index) override;
 
+  // Datum features from given geometry: the public factory's explicit feature of the family
+  // (a datum), with the geometry's body as its scope and the name, when not empty, as its
+  // alias. The geometry is made before the feature: geometry that cannot be made raises its
+  // error and leaves nothing behind. A container without a public factory, or (but for the
+  // plane) without a geometry factory, raises the platform's null-pointer error.
+  VYKIHUXPoint_var CreatePointDatum(const VYKMathPoint& point, VYKUnicodeString name) override;
+  VYKIHUXLine_var CreateLineDatumPtPt(const VYKMathPoint& first, const VYKMathPoint& second,
+                                      VYKUnicodeString name) override;
+  VYKIHUXLine_var CreateLineDatumPtDir(const VYKMathPoint& origin, const VYKMathVector& direction,
+                                       VYKUnicodeString name) override;
+  VYKIHUXPlane_var CreatePlaneDatum(const VYKMathPlane& plane, VYKUnicodeString name) override;
+  // A reference plane of a part: a plane datum named `name` in the spec modeler (no alias),
+  // fixed (its "fixed" is 1), then made not a datum, and marked "NO_MODIFY".
+  VYKIHUXPlane_var CreateNoModifyPlaneDatum(const VYKMathPlane& plane, VYKUnicodeString name) override;
+
+  // The public factory's way to the datum creators: each calls the creator of that name on
+  // `factory`, and raises the platform's null-pointer error, calling nothing, when it is empty.
+  static VYKIHUXPoint_var CallCreatePointDatum(VYKIHUXPrivateFactory_var factory, const VYKMathPoint& point,
+                                               VYKUnicodeString name);
+  // The coordinates as three doubles; a null pointer raises the null-pointer error.
+  static VYKISpecObject_var CallCreatePointDatum(VYKIHUXPrivateFactory_var factory, const double* coordinates,
+                                                 VYKUnicodeString name);
+  static VYKIHUXLine_var CallCreateLineDatumPtPt(VYKIHUXPrivateFactory_var factory, const VYKMathPoint& first,
+                                                 const VYKMathPoint& second, VYKUnicodeString name);
+  static VYKIHUXLine_var CallCreateLineDatumPtDir(VYKIHUXPrivateFactory_var factory, const VYKMathPoint& origin,
+                                                  const VYKMathVector& direction, VYKUnicodeString name);
+  static VYKIHUXPlane_var CallCreatePlaneDatum(VYKIHUXPrivateFactory_var factory, const VYKMathPlane& plane,
+                                               VYKUnicodeString name);
+
   // Raise VYKMfErrNotYetImplemented: see the table.
 #define HUX_PF_LATER(Result, Operation, Parameters) Result Operation Parameters override;
 #include "VYKHUXPrivateFactoryLater.def"

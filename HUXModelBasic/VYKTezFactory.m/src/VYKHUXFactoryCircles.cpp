@@ -135,12 +135,9 @@ VYKIHUXCircle3Points_var VYKHUXFactory::CreateCircle3Points(VYKISpecObject_var f
   });
 }
 
-VYKIHUXCircleBitangentRadius_var VYKHUXFactory::CreateCircleBitangentRadius(VYKISpecObject_var first,
-                                                                            VYKISpecObject_var second,
-                                                                            VYKISpecObject_var support,
-                                                                            VYKINukParm_var radius,
-                                                                            int firstOrientation,
-                                                                            int secondOrientation) {
+VYKIHUXCircleBitangentRadius_var VYKHUXFactory::CreateCircleBitangentRadius(
+    VYKISpecObject_var first, VYKISpecObject_var second, VYKISpecObject_var support, VYKINukParm_var radius,
+    int firstOrientation, int secondOrientation) {
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   return Protocol::Guarded([&] {
     VYKISpecObject_var feature = InstanciateFeature(charHUXCircle);
@@ -165,8 +162,7 @@ VYKIHUXCircleBitangentPoint_var VYKHUXFactory::CreateCircleBitangentPoint(VYKISp
                                                                           VYKISpecObject_var second,
                                                                           VYKISpecObject_var point,
                                                                           VYKISpecObject_var support,
-                                                                          int firstOrientation,
-                                                                          int secondOrientation) {
+                                                                          int firstOrientation, int secondOrientation) {
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   return Protocol::Guarded([&] {
     VYKISpecObject_var feature = InstanciateFeature(charHUXCircle);

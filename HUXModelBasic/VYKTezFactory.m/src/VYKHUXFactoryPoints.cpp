@@ -8,6 +8,7 @@
 // parameter is no geometry of its own to mark.
 #include "VYKHUXFactory.h"
 #include "VYKHUXFactoryProtocol.h"
+#include "VYKHUXPrivateFactory.h"
 #include "VYKIHUXPrivateFactory.h"
 #include "VYKMathPoint.h"
 #include "VYKTezNameConstants.h"
@@ -50,12 +51,6 @@ VYKIHUXPointOnCurve_var SetOnCurveOf(const VYKISpecObject_var& feature, const VY
   point->SetMode(mode);
   point->SetSecondMode(secondMode);
   return point;
-}
-
-// The datum points take their coordinates as a pointer. A null one stands for the origin, as it
-// does for CreatePointDatumCoord: it is never read.
-VYKMathPoint PointAt(const double* coordinates) {
-  return coordinates ? VYKMathPoint(coordinates[0], coordinates[1], coordinates[2]) : VYKMathPoint(0.0, 0.0, 0.0);
 }
 
 }  // namespace
@@ -219,8 +214,7 @@ VYKIHUXPointOnCurve_var VYKHUXFactory::CreateCuttingPointOnCurve(VYKISpecObject_
   });
 }
 
-VYKIHUXPointCoord_var VYKHUXFactory::CreateCuttingPointCoord(VYKINukParm_var x, VYKINukParm_var y,
-                                                             VYKINukParm_var z) {
+VYKIHUXPointCoord_var VYKHUXFactory::CreateCuttingPointCoord(VYKINukParm_var x, VYKINukParm_var y, VYKINukParm_var z) {
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   return Protocol::Guarded([&] {
     VYKISpecObject_var feature = InstanciateFeature(charHUXCuttingPoint);
@@ -233,17 +227,18 @@ VYKIHUXPointCoord_var VYKHUXFactory::CreateCuttingPointCoord(VYKINukParm_var x, 
 // their geometry. Neither has a try block: the private factory's errors reach the caller as
 // raised.
 
-// Without a private factory this raises the platform's null-pointer error, before the
-// coordinates are read.
+// Without a private factory this raises the platform's null-pointer error, and so it does for
+// a null coordinates pointer: the named datum has no default place.
 VYKISpecObject_var VYKHUXFactory::CreatePointDatum(const double* coordinates, VYKUnicodeString name) {
   VYKIHUXPrivateFactory_var privateFactory(static_cast<VYKBaseUnknown*>(this));
-  return VYKISpecObject_var(privateFactory->CreatePointDatum(PointAt(coordinates), name));
+  return VYKHUXPrivateFactory::CallCreatePointDatum(privateFactory, coordinates, name);
 }
 
-// Without a private factory this makes nothing, quietly.
+// Without a private factory this makes nothing, quietly. No coordinates stand for the origin.
 VYKISpecObject_var VYKHUXFactory::CreatePointDatumCoord(const double* coordinates) {
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  const VYKMathPoint point = PointAt(coordinates);
+  const VYKMathPoint point =
+      coordinates ? VYKMathPoint(coordinates[0], coordinates[1], coordinates[2]) : VYKMathPoint(0.0, 0.0, 0.0);
   VYKIHUXPrivateFactory_var privateFactory(static_cast<VYKBaseUnknown*>(this));
   if (!privateFactory) return nullptr;
   return VYKISpecObject_var(privateFactory->CreatePointDatum(point, VYKUnicodeString("")));

@@ -30,6 +30,7 @@ class GeometricalElement : public VYKIGeometricalElement {
     return S_OK;
   }
   VYKBody* GetBodyResult() override {
+    VYK_OBSERVE("VYKIGeometricalElement::GetBodyResult", NameOf(GetImpl()));
     for (int i = 1; i <= _bodies.Size(); ++i) {
       void* out = nullptr;
       if (_bodies[i] && SUCCEEDED(_bodies[i]->QueryInterface(IID_VYKBody, &out))) return static_cast<VYKBody*>(out);
