@@ -151,6 +151,24 @@ void Run(bool showJournal) {
   VYKISpecObject_var circle(factory->CreateCircleCtrRad(center, surface, 0, radius, start, end));
   std::printf("CreateCircleCtrRad -> %s\n", circle ? circle->GetName().ConvertToChar() : "(nothing)");
 
+  // A datum point made from coordinates alone, and the line through the two points.
+  const double far[3] = {30.0, 0.0, 0.0};
+  VYKISpecObject_var datum = factory->CreatePointDatum(far, "Far");
+  std::printf("CreatePointDatum -> %s\n", datum ? datum->GetName().ConvertToChar() : "(nothing)");
+  VYKISpecObject_var line(factory->CreateLinePtPt(center, datum, nullptr));
+  std::printf("CreateLinePtPt -> %s\n", line ? line->GetName().ConvertToChar() : "(nothing)");
+
+  // A datum plane through the origin, a plane offset from it, and the part's third axis.
+  const double origin[3] = {0.0, 0.0, 0.0}, u[3] = {1.0, 0.0, 0.0}, v[3] = {0.0, 1.0, 0.0};
+  VYKISpecObject_var base(factory->CreatePlaneDatumCoord(origin, u, v));
+  std::printf("CreatePlaneDatumCoord -> %s\n", base ? base->GetName().ConvertToChar() : "(nothing)");
+  VYKINukParm_var distance = parms ? parms->CreateLength("Offset", 0.015) : nullptr;
+  VYKISpecObject_var offset(factory->CreatePlaneOffset(base, distance, 0));
+  std::printf("CreatePlaneOffset -> %s\n", offset ? offset->GetName().ConvertToChar() : "(nothing)");
+  const int third = 3;
+  VYKISpecObject_var axis(factory->CreateAxisExplicit(third, nullptr, nullptr));
+  std::printf("CreateAxisExplicit -> %s\n", axis ? axis->GetName().ConvertToChar() : "(nothing)");
+
   PrintPart(container);
   if (journal) {
     std::printf("platform calls (%zu):\n", journal->Lines().size());
