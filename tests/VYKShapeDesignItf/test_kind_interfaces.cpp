@@ -113,7 +113,7 @@ const Answer kAnswers[] = {
     HUX_ANSWER(VYKIHUXAxisLine, "HUXAxisLine", true),
     HUX_ANSWER(VYKIHUXAxisLine, "HUXLine", false),
     HUX_ANSWER(VYKIHUXPlaneAngle, "HUXPlane", true),
-    HUX_ANSWER(VYKIHUXPlane, "HUXPlane", false),
+    HUX_ANSWER(VYKIHUXPlane, "HUXPlane", true),  // served by the library's plane extension
     HUX_ANSWER(VYKIHUXCircleCtrRad, "HUXCircle", true),
     HUX_ANSWER(VYKIHUXSpline, "HUXCurve", true),
     HUX_ANSWER(VYKIHUXPolyline, "HUXLineCorner", true),

@@ -182,8 +182,9 @@ void ExpectSkinBody(const VYKBody_var& body, Xyz origin, Xyz normal) {
 // its scope and its alias. What the explicit creator does inside is its own business, and the
 // type object's start-up is left out with it.
 Lines DatumSteps(const vyktest::Journal& journal) {
-  const std::vector<std::string> prefixes = {"VYKGeoFactory::", "VYKIPGM", "VYKIKRVFeatureFactory::InstanciateStartUp",
-                                             "VYKIGeometricalElement::", "VYKIAlias::", "VYKOsmSetName"};
+  const std::vector<std::string> prefixes = {
+      "VYKGeoFactory::",          "VYKIPGM",     "VYKIKRVFeatureFactory::InstanciateStartUp",
+      "VYKIGeometricalElement::", "VYKIAlias::", "VYKOsmSetName"};
   Lines steps;
   for (const vyktest::Call& call : journal.Calls()) {
     bool kept = false;
@@ -387,7 +388,8 @@ TEST_F(DatumCreators, TheThreeReferencePlanesAreNamedFixedLockedAndNoDatums) {
   if (!PlaneFamilyServed()) GTEST_SKIP() << kNoPlaneFamily;
   Part part;
   std::vector<VYKIHUXPlane_var> planes;
-  for (const ReferencePlane& r : kReferencePlanes) planes.push_back(part.factory->CreateNoModifyPlaneDatum(PlaneOf(r), r.name));
+  for (const ReferencePlane& r : kReferencePlanes)
+    planes.push_back(part.factory->CreateNoModifyPlaneDatum(PlaneOf(r), r.name));
   for (size_t i = 0; i < planes.size(); ++i) {
     const ReferencePlane& r = kReferencePlanes[i];
     SCOPED_TRACE(r.name);
@@ -521,7 +523,8 @@ TEST_F(DatumCreators, ANullCoordinatePointerIsRefusedBeforeAnythingIsMade) {
 
 // What a failed creation must leave: the container and the geometry factory as they were.
 struct Snapshot {
-  explicit Snapshot(const Part& part) : part(part), features(part.FeatureCount()), objects(part.geo->GetObjectCount()) {}
+  explicit Snapshot(const Part& part)
+      : part(part), features(part.FeatureCount()), objects(part.geo->GetObjectCount()) {}
   void ExpectUnchanged() const {
     EXPECT_EQ(part.FeatureCount(), features) << "no feature left";
     EXPECT_EQ(part.geo->GetObjectCount(), objects) << "no geometry left";
@@ -664,16 +667,15 @@ struct BadInputCase {
 };
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const std::vector<BadInputCase> kBadInputs = {
-    {"a line through two equal points",
-     [](VYKIHUXPrivateFactory* f) { return f->CreateLineDatumPtPt(kAt, kAt, "L"); }, "CoincidentPoints"},
+    {"a line through two equal points", [](VYKIHUXPrivateFactory* f) { return f->CreateLineDatumPtPt(kAt, kAt, "L"); },
+     "CoincidentPoints"},
     {"a line through points closer than the resolution",
      [](VYKIHUXPrivateFactory* f) { return f->CreateLineDatumPtPt(kAt, VYKMathPoint(1.0, 2.0, 3.0 + 1e-9), "L"); },
      "CoincidentPoints"},
     {"a line along a zero direction",
      [](VYKIHUXPrivateFactory* f) { return f->CreateLineDatumPtDir(kAt, VYKMathVector(), "L"); }, "ZeroDirection"},
     {"a line from a point that is not finite",
-     [](VYKIHUXPrivateFactory* f) { return f->CreateLineDatumPtDir(VYKMathPoint(kNaN, 0, 0), kUp, "L"); },
-     "NotFinite"},
+     [](VYKIHUXPrivateFactory* f) { return f->CreateLineDatumPtDir(VYKMathPoint(kNaN, 0, 0), kUp, "L"); }, "NotFinite"},
     {"a point that is not finite",
      [](VYKIHUXPrivateFactory* f) { return f->CreatePointDatum(VYKMathPoint(0, kNaN, 0), "P"); }, "NotFinite"},
     {"a plane whose origin is not finite",

@@ -82,6 +82,8 @@ class SpecObject : public VYKISpecObject,
   VYKISpecAttrKey* AddAttribute(const VYKUnicodeString& name, int kind, int mode) override;
   void SetUpToDate(int upToDate) override;
   int IsUpToDate() override { return _upToDate ? 1 : 0; }
+  void ChangeFather(const VYKUnicodeString& oldAttribute, VYKISpecObject* newFather,
+                    const VYKUnicodeString& newAttribute) override;
 
   // VYKISpecAttrAccess
   VYKISpecAttrKey* GetAttrKey(const char* name) override;

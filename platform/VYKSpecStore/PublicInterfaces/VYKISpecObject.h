@@ -36,5 +36,12 @@ class VYKExport VYKISpecObject : public virtual VYKBaseUnknown {
   // date. A feature counts as up to date until it is marked otherwise.
   virtual void SetUpToDate(int upToDate) = 0;
   virtual int IsUpToDate() = 0;
+  // Moves this feature from its father's aggregating attribute `oldAttribute` to the attribute
+  // `newAttribute` of `newFather` (appended to a list). A feature without a father is only
+  // added. A platform error, with nothing moved, when `newFather` is null or not a feature of
+  // the store, when the new attribute is missing or does not aggregate, or when the father does
+  // not hold this feature under `oldAttribute`.
+  virtual void ChangeFather(const VYKUnicodeString& oldAttribute, VYKISpecObject* newFather,
+                            const VYKUnicodeString& newAttribute) = 0;
 };
 VYKDeclareHandler(VYKISpecObject);

@@ -117,6 +117,49 @@ void SpecObject::SetUpToDate(int upToDate) {
   _upToDate = upToDate != 0;
 }
 
+void SpecObject::ChangeFather(const VYKUnicodeString& oldAttribute, VYKISpecObject* newFather,
+                              const VYKUnicodeString& newAttribute) {
+  const std::string from = oldAttribute.ToStdString(), to = newAttribute.ToStdString();
+  VYK_OBSERVE("VYKISpecObject::ChangeFather", _name, from,
+              newFather ? newFather->GetName().ToStdString() : std::string("(null)"), to);
+  auto* target = newFather ? dynamic_cast<SpecObject*>(newFather->GetImpl()) : nullptr;
+  if (!target) Raise("BadValue", "ChangeFather of " + _name + ": no new father");
+  if (target == this) Raise("BadValue", _name + " cannot aggregate itself");
+  Slot* into = nullptr;
+  for (Slot& s : target->_slots)
+    if (s.def.name == to) into = &s;
+  if (!into || into->def.kind != tk_component)
+    Raise("NoSuchAttribute",
+          "ChangeFather of " + _name + ": " + target->_name + " aggregates nothing as \"" + to + "\"");
+  if (!into->def.list && into->valued && into->values[0].object)
+    Raise("BadValue", "ChangeFather of " + _name + ": \"" + to + "\" of " + target->_name + " is taken");
+
+  // Everything is checked before anything moves: a refused move leaves both fathers as they were.
+  Slot* out = nullptr;
+  std::size_t at = 0;
+  if (_father) {
+    for (Slot& s : _father->_slots)
+      if (s.def.name == from && s.def.kind == tk_component)
+        for (std::size_t i = 0; i < s.values.size() && !out; ++i)
+          if (s.values[i].object && s.values[i].object->GetImpl() == this) {
+            out = &s;
+            at = i;
+          }
+    if (!out)
+      Raise("NotAggregated",
+            "ChangeFather of " + _name + ": " + _father->_name + " does not hold it as \"" + from + "\"");
+  }
+
+  VYKISpecObject_var keep(static_cast<VYKISpecObject*>(this));  // the old father may be the only holder
+  if (out) {
+    out->values.erase(out->values.begin() + static_cast<std::ptrdiff_t>(at));
+    if (out->values.empty()) out->valued = false;
+  }
+  Value& slotValue = target->Writable(*into, 0, tk_component, "ChangeFather");
+  slotValue.object = keep;
+  _father = target;
+}
+
 SpecObject::Slot* SpecObject::FindSlot(VYKISpecAttrKey* key) {
   if (!key) return nullptr;
   for (Slot& s : _slots)
