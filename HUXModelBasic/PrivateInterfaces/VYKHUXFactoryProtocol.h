@@ -42,6 +42,34 @@ class VYKExport VYKHUXFactoryProtocol {
     VYKEndTry;
   }
 
+  // The family step of an operation that has none.
+  struct NoFamilyStep {
+    void operator()(const VYKISpecObject_var&) const {}
+  };
+
+  // C6 and C9 of an operation that hands out its kind interface: the kind cast, the kind's
+  // setters on a feature that answers it, the family step whether or not it answered, then the
+  // mark "not a datum". The result is the kind interface, empty on a feature without it.
+  template <class Kind, class Setters, class Family = NoFamilyStep>
+  static Kind DriveKind(const VYKISpecObject_var& feature, Setters&& setters, Family&& family = {}) {
+    Kind kind(feature);
+    if (!!kind) std::forward<Setters>(setters)(kind);
+    std::forward<Family>(family)(feature);
+    SetDatumMode(feature, 0);
+    return kind;
+  }
+
+  // The whole of such an operation: C1, then in the try block of C2/C10 the feature that `make`
+  // instantiates and stamps (C3 to C5, in the family's order), and DriveKind.
+  template <class Kind, class Make, class Setters, class Family = NoFamilyStep>
+  static Kind CreateKind(VYKBoolean& flag, Make&& make, Setters&& setters, Family&& family = {}) {
+    LoadKnowledgeFunctions(flag);
+    return Guarded([&] {
+      VYKISpecObject_var feature = std::forward<Make>(make)();
+      return DriveKind<Kind>(feature, std::forward<Setters>(setters), std::forward<Family>(family));
+    });
+  }
+
   // A sub-typed family: the late type whose keys hold "Type" and "TypeObject", its two key
   // slots, and its kind maker in the private factory.
   struct KindFamily {

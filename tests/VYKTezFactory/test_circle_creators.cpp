@@ -19,19 +19,16 @@
 #include "VYKTezDatumServices.h"
 #include "VYKTezFactoryUtilities.h"
 #include "VYKTezSubTypeTests.h"
+#include "factory_test_support.h"
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using namespace factory_test;
 
 // A part with its factories made (so that only a creator's own calls are journaled) and the
 // inputs the creators take: three points, three curves, an axis, a support surface and three
 // parameters (a radius and the start and end angles).
-struct Part {
-  VYKIDocument_var doc = VYKIDocument_var::Adopt(VYKNewDocument("Part"));
-  VYKIContainer_var cont = VYKIContainer_var::Adopt(doc->GetContainer("VYKFeatCont"));
-  VYKIHUXFactory_var factory{cont};
-  VYKIHUXPrivateFactory_var privateFactory{cont};
+struct Part : factory_test::FactoryPart {
   VYKISpecObject_var p1 = factory->CreateZeroDim(), p2 = factory->CreateZeroDim(), p3 = factory->CreateZeroDim();
   VYKISpecObject_var c1 = factory->CreateMonoDim(), c2 = factory->CreateMonoDim(), c3 = factory->CreateMonoDim();
   VYKISpecObject_var axis = factory->CreateMonoDim();  // HUXMonoDim.4
@@ -39,50 +36,10 @@ struct Part {
   VYKINukParm_var radius = Parm("R"), start = Parm("Start"), end = Parm("End");
 
   ~Part() { doc->Close(); }
-  VYKINukParm_var Parm(const char* name) const { return VYKINukParmFactory_var(cont)->CreateLength(name, 0.01); }
-  VYKISpecObject_var Feature(const std::string& name) const {
-    VYKListValVYKISpecObject_var* features = nullptr;
-    VYKISpecScan_var(cont)->ListFeatures(features);
-    VYKISpecObject_var found;
-    for (int i = 1; features && i <= features->Size(); ++i)
-      if ((*features)[i]->GetName().ToStdString() == name) found = (*features)[i];
-    delete features;
-    return found;
-  }
+  VYKINukParm_var Parm(const char* name) const { return Length(name, 0.01); }
 };
 
-struct CircleCreators : ::testing::Test {
-  vyktest::LiveObjectAudit audit;
-  void TearDown() override { EXPECT_EQ(audit.Leaked(), 0); }
-};
-
-// The journal as the creators' steps see it: the attribute writes the kinds' own setters make to
-// store their inputs are the platform's business and left out; those of the protocol ("Type",
-// "TypeObject", the datum mark in "VisuGraph") stay.
-Lines StepsOf(const vyktest::Journal& journal) {
-  Lines steps;
-  for (const vyktest::Call& c : journal.Calls()) {
-    if (c.operation.rfind("VYKISpecAttrAccess::", 0) == 0) {
-      const std::string attribute = c.arguments.empty() ? "" : c.arguments[0];
-      if (attribute != "Type" && attribute != "TypeObject" && attribute != "VisuGraph") continue;
-    }
-    steps.push_back(c.ToString());
-  }
-  return steps;
-}
-
-int TypeOf(const VYKISpecObject_var& feature) {
-  VYKISpecAttrAccess_var access(feature);
-  VYKISpecAttrKey_var key = VYKISpecAttrKey_var::Adopt(access->GetAttrKey("Type"));
-  return access->IsValuated(key) ? access->GetInteger(key, 0) : -1;
-}
-std::string TypeObjectOf(const VYKISpecObject_var& feature) {
-  VYKISpecAttrAccess_var access(feature);
-  VYKISpecAttrKey_var key = VYKISpecAttrKey_var::Adopt(access->GetAttrKey("TypeObject"));
-  if (!access->IsValuated(key)) return "(unset)";
-  VYKISpecObject_var typeObject = VYKISpecObject_var::Adopt(access->GetSpecObject(key, 0));
-  return typeObject ? typeObject->GetType().ToStdString() : "(null)";
-}
+struct CircleCreators : hux_test::AuditedTest {};
 
 const std::string kCircle = "HUXCircle.1";
 const std::string kNewCircle =
@@ -101,10 +58,6 @@ const Lines kNotADatum = {"VYKISurfacicDatumBehavior::UnsetDatum(HUXCircle.1)",
                           "VYKISpecAttrAccess::SetInteger(HUXCircle.1; VisuGraph, 268435456, 0)"};
 const Lines kADatum = {"VYKISurfacicDatumBehavior::SetDatum(HUXCircle.1)",
                        "VYKISpecAttrAccess::SetInteger(HUXCircle.1; VisuGraph, 536870912, 0)"};
-Lines operator+(Lines a, const Lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 struct CircleCase {
   const char* name;
@@ -368,15 +321,7 @@ const CircleTest kCircleTests[] = {
 };
 
 TEST_F(CircleCreators, EachCircleAnswersItsOwnSubTypeTestAndNoOther) {
-  for (const CircleCase& c : kCircleCases) {
-    SCOPED_TRACE(c.name);
-    Part part;
-    VYKBaseUnknown_var circle = c.create(part);
-    ASSERT_TRUE(circle);
-    for (const CircleTest& t : kCircleTests) {
-      EXPECT_EQ(t.test(circle, IID_VYKISpecObject), t.index == c.index ? 1 : 0) << t.name;
-    }
-  }
+  factory_test::ExpectEachAnswersItsOwnSubTypeTestAndNoOther<Part>(kCircleCases, kCircleTests);
 }
 
 // ===== Failures.
@@ -384,18 +329,8 @@ TEST_F(CircleCreators, EachCircleAnswersItsOwnSubTypeTestAndNoOther) {
 // Without the start-up there is no feature to take the private factory from: the kind maker's
 // call raises the null-pointer error, which reaches the caller, for all ten.
 TEST_F(CircleCreators, AMissingStartUpRaisesTheNullPointerError) {
-  for (const CircleCase& c : kCircleCases) {
-    SCOPED_TRACE(c.name);
-    Part part;
-    vyktest::FaultPlan plan;
-    plan.HideStartUp("HUXCircle");
-    vyktest::Journal journal;
-    VYKError* err = vyktest::CatchPlatformError([&] { c.create(part); });
-    ASSERT_NE(err, nullptr);
-    EXPECT_TRUE(err->IsAKindOf("VYKNullVarError")) << err->IsA();
-    err->Flush();
-    EXPECT_EQ(StepsOf(journal), Lines{kNewCircle});
-  }
+  factory_test::ExpectAMissingStartUpRaisesTheNullPointerError<Part>(kCircleCases,
+                                                                      [](const CircleCase&) { return "HUXCircle"; });
 }
 
 // A circle that refuses its kind interface gets no kind setter and is not handed out, but is
@@ -475,43 +410,13 @@ TEST_F(CircleCreators, WithoutATypeObjectTwoKindsStopAndTheOthersCarryOn) {
 // object, thrown on by the creator's handler; another exception passes untouched. Either way
 // the references are released, and nothing after the failing call runs.
 TEST_F(CircleCreators, AFailingPlatformCallReachesTheCallerAndLeaksNothing) {
-  for (const CircleCase& c : kCircleCases) {
-    const Lines expected = ExpectedSteps(c);
-    for (size_t i = 0; i < expected.size(); ++i) {
-      const std::string operation = expected[i].substr(0, expected[i].find('('));
-      bool first = true;
-      for (size_t j = 0; j < i; ++j) first = first && expected[j].substr(0, expected[j].find('(')) != operation;
-      if (!first) continue;
-      for (bool foreign : {false, true}) {
-        SCOPED_TRACE(std::string(c.name) + " at " + operation + (foreign ? ", foreign" : ""));
-        vyktest::LiveObjectAudit local;
-        {
-          Part part;
-          vyktest::FaultPlan plan;
-          vyktest::Journal journal;
-          if (foreign) {
-            plan.ThrowForeignOnCall(operation);
-            EXPECT_THROW(c.create(part), std::runtime_error);
-          } else {
-            plan.RaiseOnCall(operation);
-            VYKError* err = vyktest::CatchPlatformError([&] { c.create(part); });
-            ASSERT_NE(err, nullptr);
-            EXPECT_STREQ(err->GetMessageKey(), "InjectedFault");
-            EXPECT_EQ(std::string(err->GetMessageText()), "injected fault in " + operation + " (call 1)");
-            EXPECT_STREQ(err->GetSourceFile(), "") << "thrown on by a handler";
-            err->Flush();
-          }
-          EXPECT_EQ(StepsOf(journal), Lines(expected.begin(), expected.begin() + static_cast<long>(i) + 1))
-              << "nothing after the failing call";
-          // Made before the failing call, the circle stays in the container.
-          if (i > 0) {
-            EXPECT_TRUE(part.Feature(kCircle));
-          }
+  factory_test::ExpectAFailingCallReachesTheCaller<Part>(
+      kCircleCases, [](const CircleCase& c) { return ExpectedSteps(c); }, [](Part& part, std::size_t i) {
+        // Made before the failing call, the circle stays in the container.
+        if (i > 0) {
+          EXPECT_TRUE(part.Feature(kCircle));
         }
-        EXPECT_EQ(local.Leaked(), 0);
-      }
-    }
-  }
+      });
 }
 
 }  // namespace

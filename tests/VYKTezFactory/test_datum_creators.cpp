@@ -38,15 +38,15 @@
 #include "VYKTezDatumServices.h"
 #include "VYKTezFactoryUtilities.h"
 #include "VYKTezSubTypeTests.h"
+#include "factory_test_support.h"
 #include "VYKVertex.h"
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using factory_test::IntegerOf;
+using factory_test::Lines;
 
-struct Part {
-  VYKIDocument_var doc = VYKIDocument_var::Adopt(VYKNewDocument("Part"));
-  VYKIContainer_var cont = VYKIContainer_var::Adopt(doc->GetContainer("VYKFeatCont"));
+struct Part : hux_test::Document {
   VYKIHUXPrivateFactory_var factory{cont};
   VYKGeoFactory_var geo = VYKBaseUnknown_var::Adopt(VYKIPrtContainer_var(cont)->GetGeometryFactory());
   ~Part() { doc->Close(); }
@@ -61,10 +61,7 @@ struct Part {
 
 enum class Family { Point, LinePtPt, LinePtDir, Plane };
 
-struct DatumCreators : ::testing::Test {
-  vyktest::LiveObjectAudit audit;
-  void TearDown() override { EXPECT_EQ(audit.Leaked(), 0); }
-};
+struct DatumCreators : hux_test::AuditedTest {};
 
 // The plane family's interface is served by the library's plane extension. A build without it
 // gets no explicit plane from the public factory, so the rows that need a plane feature cannot
@@ -91,12 +88,6 @@ struct PlaneRows {
   if ((rows).skipped) GTEST_SKIP() << kNoPlaneFamily
 
 // ----- Reading a feature back.
-
-int IntegerOf(VYKBaseUnknown* feature, const char* attribute) {
-  VYKISpecAttrAccess_var access(feature);
-  VYKISpecAttrKey_var key = VYKISpecAttrKey_var::Adopt(access->GetAttrKey(attribute));
-  return key && access->IsValuated(key) ? access->GetInteger(key, 0) : -1;
-}
 
 std::string TypeObjectOf(VYKBaseUnknown* feature) {
   VYKISpecAttrAccess_var access(feature);

@@ -15,6 +15,7 @@
 #include "VYKIHUXPrivateFactory.h"
 #include "VYKISpecAttrAccess.h"
 #include "VYKTesting.h"
+#include "../common/hux_test_part.h"
 #include "VYKTezDatumServices.h"
 #include "VYKTezFactoryUtilities.h"
 
@@ -23,9 +24,7 @@ namespace {
 using Lines = std::vector<std::string>;
 using Protocol = VYKHUXFactoryProtocol;
 
-struct Part {
-  VYKIDocument_var doc = VYKIDocument_var::Adopt(VYKNewDocument("Part"));
-  VYKIContainer_var cont = VYKIContainer_var::Adopt(doc->GetContainer("VYKFeatCont"));
+struct Part : hux_test::Document {
   Part() { VYKTezFactoryUtilities::OpenHUXCatalog(cont); }
   ~Part() { doc->Close(); }
   VYKISpecObject_var Make(const char* lateType) const {
@@ -33,10 +32,7 @@ struct Part {
   }
 };
 
-struct FactoryProtocol : ::testing::Test {
-  vyktest::LiveObjectAudit audit;
-  void TearDown() override { EXPECT_EQ(audit.Leaked(), 0); }
-};
+struct FactoryProtocol : hux_test::AuditedTest {};
 
 VYKISpecAttrKey_var KeyOf(const VYKISpecObject_var& feature, const char* attribute) {
   return VYKISpecAttrKey_var::Adopt(VYKISpecAttrAccess_var(feature)->GetAttrKey(attribute));

@@ -13,6 +13,7 @@
 #include "VYKKeySetVYKHybridShape.h"
 #include "VYKMetaClass.h"
 #include "VYKTesting.h"
+#include "../common/hux_test_part.h"
 #include "VYKTezFactoryUtilities.h"
 
 namespace {
@@ -33,9 +34,7 @@ class Sentinel : public VYKGeoFactory {
 };
 VYKImplementClass(Sentinel, 1, VYKBaseUnknown, "VYKNull", "Tests")
 
-struct Part {
-  VYKIDocument_var doc = VYKIDocument_var::Adopt(VYKNewDocument("Part"));
-  VYKIContainer_var cont = VYKIContainer_var::Adopt(doc->GetContainer("VYKFeatCont"));
+struct Part : hux_test::Document {
   ~Part() { doc->Close(); }
 };
 
@@ -47,10 +46,7 @@ void ExpectStatus(HRESULT hr, bool success, int line) {
   EXPECT_EQ(r->line, line);
 }
 
-struct FactoryUtilities : ::testing::Test {
-  vyktest::LiveObjectAudit audit;
-  void TearDown() override { EXPECT_EQ(audit.Leaked(), 0); }
-};
+struct FactoryUtilities : hux_test::AuditedTest {};
 
 TEST(CatalogName, IsAMallocBufferOf22BytesHoldingTheMainCatalog) {
   char* name = VYKTezFactoryUtilities::GetHUXCatalogName();
@@ -179,14 +175,8 @@ TEST_F(FactoryUtilities, GeometryFactoryOfTheContainerOrOfAFeature) {
   }
 }
 
-class ProbeBody : public VYKBody {
+class ProbeBody : public hux_test::Answering<VYKBody> {
   VYKDeclareClass;
-
- protected:
-  HRESULT QueryOwnInterface(const IID& iid, void** out) override {
-    if (SUCCEEDED(VYKAnswer<VYKBody>(this, iid, out))) return S_OK;
-    return VYKBaseUnknown::QueryOwnInterface(iid, out);
-  }
 };
 VYKImplementClass(ProbeBody, 1, VYKBaseUnknown, "VYKNull", "Tests")
 

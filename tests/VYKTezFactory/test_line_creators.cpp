@@ -21,30 +21,26 @@
 #include "VYKTesting.h"
 #include "VYKTezDatumServices.h"
 #include "VYKTezSubTypeTests.h"
+#include "factory_test_support.h"
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using factory_test::IntegerOf;
+using factory_test::Lines;
+using factory_test::TypeObjectOf;
 
 // A part with its factory and a few inputs, made before any journal starts.
-struct Part {
-  VYKIDocument_var doc = VYKIDocument_var::Adopt(VYKNewDocument("Part"));
-  VYKIContainer_var cont = VYKIContainer_var::Adopt(doc->GetContainer("VYKFeatCont"));
-  VYKIHUXFactory_var factory{cont};
-  VYKIHUXPrivateFactory_var privateFactory{cont};
+struct Part : factory_test::FactoryPart {
   VYKISpecObject_var point = factory->CreateZeroDim();  // HUXZeroDim.1
   VYKISpecObject_var curve = factory->CreateMonoDim();  // HUXMonoDim.1
   VYKISpecObject_var surface = factory->CreateBiDim();  // HUXBiDim.1
-  VYKINukParm_var first = VYKINukParmFactory_var(cont)->CreateLength("First", 1.0);
-  VYKINukParm_var second = VYKINukParmFactory_var(cont)->CreateLength("Second", 2.0);
+  VYKINukParm_var first = Length("First", 1.0);
+  VYKINukParm_var second = Length("Second", 2.0);
   VYKINukParm_var angle = VYKINukParmFactory_var(cont)->CreateAngle("Angle", 0.5);
   ~Part() { doc->Close(); }
 };
 
-struct LineCreators : ::testing::Test {
-  vyktest::LiveObjectAudit audit;
-  void TearDown() override { EXPECT_EQ(audit.Leaked(), 0); }
-};
+struct LineCreators : hux_test::AuditedTest {};
 
 // The steps of an operation: the journal without the attribute writes that the kind setters
 // and the datum mode make for themselves (the stamp of "Type", "TypeObject" and "fixed" stays).
@@ -57,20 +53,6 @@ Lines Steps(const vyktest::Journal& journal) {
     if (!write || kept) steps.push_back(line);
   }
   return steps;
-}
-
-int IntegerOf(VYKBaseUnknown* feature, const char* attribute) {
-  VYKISpecAttrAccess_var access(feature);
-  VYKISpecAttrKey_var key = VYKISpecAttrKey_var::Adopt(access->GetAttrKey(attribute));
-  return key && access->IsValuated(key) ? access->GetInteger(key, 0) : -1;
-}
-
-std::string TypeObjectOf(VYKBaseUnknown* feature) {
-  VYKISpecAttrAccess_var access(feature);
-  VYKISpecAttrKey_var key = VYKISpecAttrKey_var::Adopt(access->GetAttrKey("TypeObject"));
-  if (!access->IsValuated(key)) return "(unset)";
-  VYKISpecObject_var typeObject = VYKISpecObject_var::Adopt(access->GetSpecObject(key, 0));
-  return typeObject ? typeObject->GetType().ToStdString() : "(null)";
 }
 
 // What the first steps of a sub-typed line journal: the line, its configuration, the type
@@ -315,38 +297,7 @@ TEST_F(LineCreators, AMissingStartUpRaisesTheNullPointerError) {
 // An error injected at any platform call of an operation reaches the caller: a platform error
 // thrown on by the operation's handler, anything else untouched; nothing is leaked on the way.
 TEST_F(LineCreators, FaultsAtEveryStepReachTheCaller) {
-  for (const LineOperation& op : kLineOperations) {
-    Lines operations;
-    {
-      Part part;
-      vyktest::Journal journal;
-      op.call(part);
-      for (const vyktest::Call& call : journal.Calls()) operations.push_back(call.operation);
-    }
-    ASSERT_FALSE(operations.empty());
-    for (const std::string& operation : operations) {
-      for (bool foreign : {false, true}) {
-        SCOPED_TRACE(std::string(op.name) + " at " + operation + (foreign ? ", foreign" : ""));
-        vyktest::LiveObjectAudit local;
-        {
-          Part part;
-          vyktest::FaultPlan plan;
-          if (foreign) {
-            plan.ThrowForeignOnCall(operation);
-            EXPECT_THROW(op.call(part), std::runtime_error);
-          } else {
-            plan.RaiseOnCall(operation);
-            VYKError* err = vyktest::CatchPlatformError([&] { op.call(part); });
-            ASSERT_NE(err, nullptr);
-            EXPECT_STREQ(err->GetMessageKey(), "InjectedFault");
-            EXPECT_STREQ(err->GetSourceFile(), "") << "thrown on by the handler";
-            err->Flush();
-          }
-        }
-        EXPECT_EQ(local.Leaked(), 0);
-      }
-    }
-  }
+  factory_test::ExpectFaultsAtEveryStepReachTheCaller<Part>(kLineOperations);
 }
 
 // ===== The datum lines.

@@ -15,14 +15,13 @@
 #include "VYKISpecObject.h"
 #include "VYKISpecScan.h"
 #include "VYKTesting.h"
+#include "../common/hux_test_part.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-struct Part {
-  VYKIDocument_var doc = VYKIDocument_var::Adopt(VYKNewDocument("Part"));
-  VYKIContainer_var cont = VYKIContainer_var::Adopt(doc->GetContainer("VYKFeatCont"));
+struct Part : hux_test::Document {
   ~Part() { doc->Close(); }
 
   // The container's private factory, as the dictionary makes it.
@@ -37,10 +36,7 @@ struct Part {
   }
 };
 
-struct ParameterMakers : ::testing::Test {
-  vyktest::LiveObjectAudit audit;
-  void TearDown() override { EXPECT_EQ(audit.Leaked(), 0); }
-};
+struct ParameterMakers : hux_test::AuditedTest {};
 
 using Maker = VYKINukParm_var (VYKIHUXPrivateFactory::*)(double, VYKUnicodeString);
 

@@ -19,30 +19,26 @@
 #include "VYKTesting.h"
 #include "VYKTezDatumServices.h"
 #include "VYKTezSubTypeTests.h"
+#include "factory_test_support.h"
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using factory_test::IntegerOf;
+using factory_test::Lines;
 
-struct Part {
-  VYKIDocument_var doc = VYKIDocument_var::Adopt(VYKNewDocument("Part"));
-  VYKIContainer_var cont = VYKIContainer_var::Adopt(doc->GetContainer("VYKFeatCont"));
-  VYKIHUXFactory_var factory{cont};
-  VYKIHUXPrivateFactory_var privateFactory{cont};
+// A part with its factory and a few inputs, made before any journal starts.
+struct Part : factory_test::FactoryPart {
   VYKISpecObject_var point = factory->CreateZeroDim();  // HUXZeroDim.1
   VYKISpecObject_var curve = factory->CreateMonoDim();  // HUXMonoDim.1
   VYKISpecObject_var surface = factory->CreateBiDim();  // HUXBiDim.1
-  VYKINukParm_var a = VYKINukParmFactory_var(cont)->CreateLength("A", 1.0);
-  VYKINukParm_var b = VYKINukParmFactory_var(cont)->CreateLength("B", 2.0);
-  VYKINukParm_var c = VYKINukParmFactory_var(cont)->CreateLength("C", 3.0);
-  VYKINukParm_var d = VYKINukParmFactory_var(cont)->CreateLength("D", 4.0);
+  VYKINukParm_var a = Length("A", 1.0);
+  VYKINukParm_var b = Length("B", 2.0);
+  VYKINukParm_var c = Length("C", 3.0);
+  VYKINukParm_var d = Length("D", 4.0);
   ~Part() { doc->Close(); }
 };
 
-struct PlaneCreators : ::testing::Test {
-  vyktest::LiveObjectAudit audit;
-  void TearDown() override { EXPECT_EQ(audit.Leaked(), 0); }
-};
+struct PlaneCreators : hux_test::AuditedTest {};
 
 // The journal without the attribute writes that the kind setters and the datum mode make for
 // themselves; the stamp of "Type" and "TypeObject" stays.
@@ -55,12 +51,6 @@ Lines Steps(const vyktest::Journal& journal) {
     if (!write || kept) steps.push_back(line);
   }
   return steps;
-}
-
-int IntegerOf(VYKBaseUnknown* feature, const char* attribute) {
-  VYKISpecAttrAccess_var access(feature);
-  VYKISpecAttrKey_var key = VYKISpecAttrKey_var::Adopt(access->GetAttrKey(attribute));
-  return key && access->IsValuated(key) ? access->GetInteger(key, 0) : -1;
 }
 
 VYKISpecObject_var TypeObjectOf(VYKBaseUnknown* feature) {
@@ -367,38 +357,7 @@ TEST_F(PlaneCreators, AMissingStartUpRaisesTheNullPointerError) {
 }
 
 TEST_F(PlaneCreators, FaultsAtEveryStepReachTheCaller) {
-  for (const PlaneOperation& op : kPlaneOperations) {
-    Lines operations;
-    {
-      Part part;
-      vyktest::Journal journal;
-      op.call(part);
-      for (const vyktest::Call& call : journal.Calls()) operations.push_back(call.operation);
-    }
-    ASSERT_FALSE(operations.empty());
-    for (const std::string& operation : operations) {
-      for (bool foreign : {false, true}) {
-        SCOPED_TRACE(std::string(op.name) + " at " + operation + (foreign ? ", foreign" : ""));
-        vyktest::LiveObjectAudit local;
-        {
-          Part part;
-          vyktest::FaultPlan plan;
-          if (foreign) {
-            plan.ThrowForeignOnCall(operation);
-            EXPECT_THROW(op.call(part), std::runtime_error);
-          } else {
-            plan.RaiseOnCall(operation);
-            VYKError* err = vyktest::CatchPlatformError([&] { op.call(part); });
-            ASSERT_NE(err, nullptr);
-            EXPECT_STREQ(err->GetMessageKey(), "InjectedFault");
-            EXPECT_STREQ(err->GetSourceFile(), "") << "thrown on by the handler";
-            err->Flush();
-          }
-        }
-        EXPECT_EQ(local.Leaked(), 0);
-      }
-    }
-  }
+  factory_test::ExpectFaultsAtEveryStepReachTheCaller<Part>(kPlaneOperations);
 }
 
 // ===== The datum planes.

@@ -23,21 +23,16 @@
 #include "VYKTezDatumServices.h"
 #include "VYKTezFactoryUtilities.h"
 #include "VYKTezSubTypeTests.h"
+#include "factory_test_support.h"
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using namespace factory_test;
 
 // The platform's direction features answer VYKIHUXDirection; the stand-in leaves that to its
 // users, so the test gives "HUXDirection" one.
-class Direction : public VYKIHUXDirection {
+class Direction : public hux_test::Answering<VYKIHUXDirection> {
   VYKDeclareClass;
-
- protected:
-  HRESULT QueryOwnInterface(const IID& iid, void** out) override {
-    if (SUCCEEDED(VYKAnswer<VYKIHUXDirection>(this, iid, out))) return S_OK;
-    return VYKBaseUnknown::QueryOwnInterface(iid, out);
-  }
 };
 VYKImplementClass(Direction, 2, VYKBaseUnknown, "HUXDirection", "Tests")
 VYKFillDictionary g_direction(Direction::MetaObject(), VYKIHUXDirection::MetaObject(), &VYKCreateBOA<Direction>);
@@ -45,68 +40,22 @@ VYKFillDictionary g_direction(Direction::MetaObject(), VYKIHUXDirection::MetaObj
 // A part with its factories made (so that only a creator's own calls are journaled) and the
 // inputs the creators take: two points, a curve, a surface, a plane, a direction and three
 // length parameters.
-struct Part {
-  VYKIDocument_var doc = VYKIDocument_var::Adopt(VYKNewDocument("Part"));
-  VYKIContainer_var cont = VYKIContainer_var::Adopt(doc->GetContainer("VYKFeatCont"));
-  VYKIHUXFactory_var factory{cont};
-  VYKIHUXPrivateFactory_var privateFactory{cont};
+struct Part : factory_test::FactoryPart {
   VYKISpecObject_var point1 = factory->CreateZeroDim();  // HUXZeroDim.1
   VYKISpecObject_var point2 = factory->CreateZeroDim();  // HUXZeroDim.2
   VYKISpecObject_var curve = factory->CreateMonoDim();   // HUXMonoDim.1
   VYKISpecObject_var surface = factory->CreateBiDim();   // HUXBiDim.1
   VYKISpecObject_var plane = Make("HUXPlane");           // HUXPlane.1
   VYKIHUXDirection_var direction{Make("HUXDirection")};  // HUXDirection.1
-  VYKINukParm_var x = Length("X"), y = Length("Y"), z = Length("Z");
+  VYKINukParm_var x = Length("X", 0.01), y = Length("Y", 0.01), z = Length("Z", 0.01);
 
   ~Part() { doc->Close(); }
   VYKISpecObject_var Make(const char* lateType) const {
     return VYKTezFactoryUtilities::InstanciateHUXStartUp(lateType, cont);
   }
-  VYKINukParm_var Length(const char* name) const { return VYKINukParmFactory_var(cont)->CreateLength(name, 0.01); }
-  // The feature of that name in the container, or empty.
-  VYKISpecObject_var Feature(const std::string& name) const {
-    VYKListValVYKISpecObject_var* features = nullptr;
-    VYKISpecScan_var(cont)->ListFeatures(features);
-    VYKISpecObject_var found;
-    for (int i = 1; features && i <= features->Size(); ++i)
-      if ((*features)[i]->GetName().ToStdString() == name) found = (*features)[i];
-    delete features;
-    return found;
-  }
 };
 
-struct PointCreators : ::testing::Test {
-  vyktest::LiveObjectAudit audit;
-  void TearDown() override { EXPECT_EQ(audit.Leaked(), 0); }
-};
-
-// The journal as the creators' steps see it: the attribute writes that the kinds' own setters
-// make to store their inputs are the platform's business and left out; those of the protocol
-// ("Type", "TypeObject", the datum mark in "VisuGraph") stay.
-Lines StepsOf(const vyktest::Journal& journal) {
-  Lines steps;
-  for (const vyktest::Call& c : journal.Calls()) {
-    if (c.operation.rfind("VYKISpecAttrAccess::", 0) == 0) {
-      const std::string attribute = c.arguments.empty() ? "" : c.arguments[0];
-      if (attribute != "Type" && attribute != "TypeObject" && attribute != "VisuGraph") continue;
-    }
-    steps.push_back(c.ToString());
-  }
-  return steps;
-}
-
-int TypeOf(const VYKISpecObject_var& feature) {
-  VYKISpecAttrAccess_var access(feature);
-  VYKISpecAttrKey_var key = VYKISpecAttrKey_var::Adopt(access->GetAttrKey("Type"));
-  return access->IsValuated(key) ? access->GetInteger(key, 0) : -1;
-}
-std::string TypeObjectOf(const VYKISpecObject_var& feature) {
-  VYKISpecAttrAccess_var access(feature);
-  VYKISpecAttrKey_var key = VYKISpecAttrKey_var::Adopt(access->GetAttrKey("TypeObject"));
-  if (!access->IsValuated(key)) return "(unset)";
-  VYKISpecObject_var typeObject = VYKISpecObject_var::Adopt(access->GetSpecObject(key, 0));
-  return typeObject ? typeObject->GetType().ToStdString() : "(null)";
-}
+struct PointCreators : hux_test::AuditedTest {};
 
 // The lines of C3 and C4: the feature from its start-up, then its kind's type object made,
 // configured and written.
@@ -125,10 +74,6 @@ Lines NotADatum(const std::string& feature) {
 Lines ADatum(const std::string& feature) {
   return {"VYKISurfacicDatumBehavior::SetDatum(" + feature + ")",
           "VYKISpecAttrAccess::SetInteger(" + feature + "; VisuGraph, 536870912, 0)"};
-}
-Lines operator+(Lines a, const Lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 enum class Datum { NotADatum, ADatum, Untouched };
@@ -411,15 +356,7 @@ const PointTest kPointTests[] = {
 
 TEST_F(PointCreators, EachPointAnswersItsOwnSubTypeTestAndNoOther) {
   VYKNukEngine::DeclareParameterType("HUXPoint");
-  for (const PointCase& c : kPointCases) {
-    SCOPED_TRACE(c.name);
-    Part part;
-    VYKBaseUnknown_var point = c.create(part);
-    ASSERT_TRUE(point);
-    for (const PointTest& t : kPointTests) {
-      EXPECT_EQ(t.test(point, IID_VYKISpecObject), t.index == c.index ? 1 : 0) << t.name;
-    }
-  }
+  factory_test::ExpectEachAnswersItsOwnSubTypeTestAndNoOther<Part>(kPointCases, kPointTests);
 }
 
 // ===== Failures.
@@ -427,19 +364,8 @@ TEST_F(PointCreators, EachPointAnswersItsOwnSubTypeTestAndNoOther) {
 // Without its start-up the feature is empty, and the private factory taken from it too: the
 // kind maker's call raises the null-pointer error, which reaches the caller. Nothing is made.
 TEST_F(PointCreators, AMissingStartUpRaisesTheNullPointerError) {
-  for (const PointCase& c : kPointCases) {
-    SCOPED_TRACE(c.name);
-    Part part;
-    vyktest::FaultPlan plan;
-    plan.HideStartUp(c.startUp);
-    vyktest::Journal journal;
-    VYKError* err = vyktest::CatchPlatformError([&] { c.create(part); });
-    ASSERT_NE(err, nullptr);
-    EXPECT_TRUE(err->IsAKindOf("VYKNullVarError")) << err->IsA();
-    err->Flush();
-    EXPECT_EQ(StepsOf(journal), Lines{"VYKIKRVFeatureFactory::InstanciateStartUp(VYKFeatCont; " +
-                                      std::string(c.startUp) + ", VYKHybridShape.feat, )"});
-  }
+  factory_test::ExpectAMissingStartUpRaisesTheNullPointerError<Part>(
+      kPointCases, [](const PointCase& c) { return std::string(c.startUp); });
 }
 
 // A point that does not answer its kind interface is left in the container as far as it was
@@ -479,40 +405,8 @@ TEST_F(PointCreators, ARefusedKindInterfaceGivesAnEmptyResultAndLeavesThePoint) 
 // not run.
 TEST_F(PointCreators, AFailingPlatformCallReachesTheCallerAndLeaksNothing) {
   VYKNukEngine::DeclareParameterType("HUXPoint");
-  for (const PointCase& c : kPointCases) {
-    const Lines expected = ExpectedSteps(c);
-    for (size_t i = 0; i < expected.size(); ++i) {
-      const std::string operation = expected[i].substr(0, expected[i].find('('));
-      // The first call of each operation; later ones of the same name are reached through it.
-      bool first = true;
-      for (size_t j = 0; j < i; ++j) first = first && expected[j].substr(0, expected[j].find('(')) != operation;
-      if (!first) continue;
-      for (bool foreign : {false, true}) {
-        SCOPED_TRACE(std::string(c.name) + " at " + operation + (foreign ? ", foreign" : ""));
-        vyktest::LiveObjectAudit local;
-        {
-          Part part;
-          vyktest::FaultPlan plan;
-          vyktest::Journal journal;
-          if (foreign) {
-            plan.ThrowForeignOnCall(operation);
-            EXPECT_THROW(c.create(part), std::runtime_error);
-          } else {
-            plan.RaiseOnCall(operation);
-            VYKError* err = vyktest::CatchPlatformError([&] { c.create(part); });
-            ASSERT_NE(err, nullptr);
-            EXPECT_STREQ(err->GetMessageKey(), "InjectedFault");
-            EXPECT_EQ(std::string(err->GetMessageText()), "injected fault in " + operation + " (call 1)");
-            EXPECT_STREQ(err->GetSourceFile(), "") << "thrown on by a handler";
-            err->Flush();
-          }
-          EXPECT_EQ(StepsOf(journal), Lines(expected.begin(), expected.begin() + static_cast<long>(i) + 1))
-              << "nothing after the failing call";
-        }
-        EXPECT_EQ(local.Leaked(), 0);
-      }
-    }
-  }
+  factory_test::ExpectAFailingCallReachesTheCaller<Part>(
+      kPointCases, [](const PointCase& c) { return ExpectedSteps(c); }, [](Part&, std::size_t) {});
 }
 
 // ===== The datum points, made by the private factory.

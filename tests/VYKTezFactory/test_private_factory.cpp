@@ -23,15 +23,14 @@
 #include "VYKMfErrNotYetImplemented.h"
 #include "VYKTesting.h"
 #include "VYKTezDatumServices.h"
+#include "factory_test_support.h"
 
 namespace {
 
 constexpr const char* kStartUp = "VYKIKRVFeatureFactory::InstanciateStartUp";
 constexpr const char* kConfigure = "VYKIAlgorithmConfiguration::InitConfiguration";
 
-struct Part {
-  VYKIDocument_var doc = VYKIDocument_var::Adopt(VYKNewDocument("Part"));
-  VYKIContainer_var cont = VYKIContainer_var::Adopt(doc->GetContainer("VYKFeatCont"));
+struct Part : hux_test::Document {
   ~Part() { doc->Close(); }
 
   // The container's private factory, as the dictionary makes it.
@@ -61,10 +60,7 @@ std::vector<std::string> LinesOf(const vyktest::Journal& journal, const std::vec
 }
 const std::vector<std::string> kTriDimProtocol = {kStartUp, "VYKISurfacicDatumBehavior::", kConfigure};
 
-struct PrivateFactory : ::testing::Test {
-  vyktest::LiveObjectAudit audit;
-  void TearDown() override { EXPECT_EQ(audit.Leaked(), 0); }
-};
+struct PrivateFactory : hux_test::AuditedTest {};
 
 TEST(PrivateFactoryClass, MetaclassNamesTheContainerTheInterfaceAndTheLibrary) {
   VYKMetaClass* meta = VYKHUXPrivateFactory::MetaObject();
@@ -80,17 +76,8 @@ TEST(PrivateFactoryClass, MetaclassNamesTheContainerTheInterfaceAndTheLibrary) {
 }
 
 TEST(PrivateFactoryClass, IsRegisteredOnceForTheFeatureContainer) {
-  int found = 0;
-  for (const VYKDictionaryEntry& e : VYKListDictionary()) {
-    if (e.className != "VYKHUXPrivateFactory") continue;
-    ++found;
-    EXPECT_EQ(e.lateType, "VYKFeatCont");
-    EXPECT_EQ(e.interfaceName, "VYKIHUXPrivateFactory");
-    EXPECT_EQ(e.create, &CreateBOAVYKIHUXPrivateFactoryVYKHUXPrivateFactory);
-    EXPECT_EQ(e.condition, nullptr);
-    EXPECT_EQ(e.flag, 1);
-  }
-  EXPECT_EQ(found, 1);
+  hux_test::ExpectRegisteredOnce("VYKHUXPrivateFactory", "VYKFeatCont", "VYKIHUXPrivateFactory",
+                                 &CreateBOAVYKIHUXPrivateFactoryVYKHUXPrivateFactory);
 }
 
 TEST_F(PrivateFactory, CreationOpensTheMainCatalogOnceForItsContainer) {
@@ -276,17 +263,26 @@ TEST_F(PrivateFactory, ATypeObjectWithoutAlgorithmConfigurationIsReturnedUnconfi
   EXPECT_TRUE(journal.Lines(kConfigure).empty());
 }
 
-TEST_F(PrivateFactory, AMissingStartUpGivesAnEmptyTypeObject) {
+// With the start-up of `lateType` hidden, `make` gives nothing: the start-up is asked for once
+// and no feature is left behind. The configuration calls it journaled are given back.
+std::vector<std::string> ExpectNothingMadeWithoutTheStartUp(
+    const char* lateType, const std::function<VYKISpecObject_var(VYKIHUXPrivateFactory*)>& make) {
   Part part;
   VYKIHUXPrivateFactory_var factory = part.Factory();
   vyktest::FaultPlan plan;
-  plan.HideStartUp("HUXCircleCenterAxis");
+  plan.HideStartUp(lateType);
   const int before = part.FeatureCount();
   vyktest::Journal journal;
-  EXPECT_FALSE(factory->CreateCircleTypeObject(8));
-  EXPECT_EQ(journal.Lines(kStartUp), std::vector<std::string>{StartUpLine("HUXCircleCenterAxis")});
-  EXPECT_TRUE(journal.Lines(kConfigure).empty());
+  EXPECT_FALSE(make(factory));
+  EXPECT_EQ(journal.Lines(kStartUp), std::vector<std::string>{StartUpLine(lateType)});
   EXPECT_EQ(part.FeatureCount(), before);
+  return journal.Lines(kConfigure);
+}
+
+TEST_F(PrivateFactory, AMissingStartUpGivesAnEmptyTypeObject) {
+  EXPECT_TRUE(ExpectNothingMadeWithoutTheStartUp("HUXCircleCenterAxis", [](VYKIHUXPrivateFactory* factory) {
+                return factory->CreateCircleTypeObject(8);
+              }).empty());
 }
 
 // The unspecified sweep's positioning inputs: a second new feature, aggregated under the
@@ -323,15 +319,8 @@ TEST_F(PrivateFactory, TheUnspecifiedSweepHoldsItsPositioningInputs) {
 }
 
 TEST_F(PrivateFactory, WithoutTheSweepStartUpNeitherSweepFeatureIsMade) {
-  Part part;
-  VYKIHUXPrivateFactory_var factory = part.Factory();
-  vyktest::FaultPlan plan;
-  plan.HideStartUp("HUXSweepUnspec");
-  const int before = part.FeatureCount();
-  vyktest::Journal journal;
-  EXPECT_FALSE(factory->CreateSweepTypeObject(0));
-  EXPECT_EQ(journal.Lines(kStartUp), std::vector<std::string>{StartUpLine("HUXSweepUnspec")});
-  EXPECT_EQ(part.FeatureCount(), before);
+  ExpectNothingMadeWithoutTheStartUp("HUXSweepUnspec",
+                                     [](VYKIHUXPrivateFactory* factory) { return factory->CreateSweepTypeObject(0); });
 }
 
 TEST_F(PrivateFactory, ASweepThatCannotTakeItsInputsIsStillConfigured) {

@@ -23,6 +23,7 @@
 #include "VYKMetaClass.h"
 #include "VYKMfErrNotYetImplemented.h"
 #include "VYKTesting.h"
+#include "../common/hux_test_part.h"
 #include "VYKTezDatumServices.h"
 #include "VYKTezFactoryUtilities.h"
 
@@ -30,17 +31,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct Part {
-  VYKIDocument_var doc = VYKIDocument_var::Adopt(VYKNewDocument("Part"));
-  VYKIContainer_var cont = VYKIContainer_var::Adopt(doc->GetContainer("VYKFeatCont"));
+struct Part : hux_test::Document {
   ~Part() { doc->Close(); }
 };
 
 // Every test leaves no platform object behind once its part is closed.
-struct PublicFactory : ::testing::Test {
-  vyktest::LiveObjectAudit audit;
-  void TearDown() override { EXPECT_EQ(audit.Leaked(), 0); }
-};
+struct PublicFactory : hux_test::AuditedTest {};
 
 VYKHUXFactory* ImplOf(const VYKIHUXFactory_var& factory) { return dynamic_cast<VYKHUXFactory*>(factory.Get()); }
 

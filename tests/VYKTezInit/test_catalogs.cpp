@@ -14,6 +14,7 @@
 #include "VYKIKRVFeatureFactory.h"
 #include "VYKISpecAttrAccess.h"
 #include "VYKTesting.h"
+#include "../common/hux_test_part.h"
 
 namespace {
 
@@ -110,9 +111,8 @@ struct Part {
   }
 };
 
-struct Catalogs : ::testing::Test {
-  vyktest::LiveObjectAudit audit;
-  void TearDown() override { EXPECT_EQ(audit.Leaked(), 0) << "platform objects left after the documents went"; }
+struct Catalogs : hux_test::AuditedTest {
+  const char* LeakNote() const override { return "platform objects left after the documents went"; }
 };
 
 TEST_F(Catalogs, TheHierarchyAnswersTheSubTypeQuestionsOfTheBehaviours) {

@@ -18,6 +18,7 @@
 #include "VYKKeySetRPXModule.h"
 #include "VYKKeySetVYKHybridShape.h"
 #include "VYKTesting.h"
+#include "../common/hux_test_part.h"
 
 namespace {
 
@@ -66,9 +67,8 @@ VYKISpecAttrKey_var OwnKey(VYKISpecObject* feature, const char* attribute) {
   return VYKISpecAttrKey_var::Adopt(VYKISpecAttrAccess_var(feature)->GetAttrKey(attribute));
 }
 
-struct KeySlots : ::testing::Test {
-  vyktest::LiveObjectAudit audit;
-  void TearDown() override { EXPECT_EQ(audit.Leaked(), 0) << "platform objects left after the documents went"; }
+struct KeySlots : hux_test::AuditedTest {
+  const char* LeakNote() const override { return "platform objects left after the documents went"; }
 };
 
 TEST_F(KeySlots, EverySlotIsEmptyAtLoad) { EXPECT_TRUE(kEverySlotEmptyAtLoad); }

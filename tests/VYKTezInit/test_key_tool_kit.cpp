@@ -14,22 +14,20 @@
 #include "VYKIKRVFeatureFactory.h"
 #include "VYKISpecAttrAccess.h"
 #include "VYKTesting.h"
+#include "../common/hux_test_part.h"
 
 namespace {
 
 constexpr const char* kFile = "TestToolKit.feat";
 
-struct Part {
-  vyktest::CatalogDirectory dir;
-  VYKIDocument_var doc = VYKIDocument_var::Adopt(VYKNewDocument("Part"));
-  VYKIContainer_var cont = VYKIContainer_var::Adopt(doc->GetContainer("VYKFeatCont"));
+struct Part : hux_test::CatalogPart {
   Part() {
     dir.Write(kFile,
               "catalog TestToolKit\n"
               "type TestToolKitFeature\n"
               "  boolean Flag\n  integer Count\n  string Label\n  specobject Target\n  list specobject Targets\n"
               "startup TestToolKitFeature\n");
-    VYKICatalog_var::Adopt(VYKICatalogManager_var(cont)->OpenCatalog(kFile, "VYKIContainer"));
+    Open(kFile);
   }
   VYKISpecObject_var Make(const char* name) {
     return VYKISpecObject_var::Adopt(
@@ -37,9 +35,7 @@ struct Part {
   }
 };
 
-VYKISpecAttrKey_var Key(VYKISpecObject* feature, const char* attribute) {
-  return VYKISpecAttrKey_var::Adopt(VYKISpecAttrAccess_var(feature)->GetAttrKey(attribute));
-}
+using hux_test::Key;
 
 std::string NameOf(VYKBaseUnknown* object) {
   VYKISpecObject_var spec(object);
@@ -143,9 +139,8 @@ std::vector<Getter> Getters() {
   };
 }
 
-struct KeyToolKit : ::testing::Test {
-  vyktest::LiveObjectAudit audit;
-  void TearDown() override { EXPECT_EQ(audit.Leaked(), 0) << "platform objects left after the documents went"; }
+struct KeyToolKit : hux_test::AuditedTest {
+  const char* LeakNote() const override { return "platform objects left after the documents went"; }
 };
 
 TEST_F(KeyToolKit, GettersOverEveryStateOfTheAttribute) {

@@ -18,6 +18,7 @@
 #include "VYKIShapeFeatureBody.h"
 #include "VYKISpecAttrAccess.h"
 #include "VYKTesting.h"
+#include "../common/hux_test_part.h"
 #include "VYKTezSubTypeTests.h"
 
 namespace {
@@ -63,9 +64,8 @@ VYKBaseUnknown_var MakeObject(Args... args) {
   return VYKBaseUnknown_var::Adopt(new T(args...));
 }
 
-struct SubTypeModelerTests : ::testing::Test {
-  vyktest::LiveObjectAudit audit;
-  void TearDown() override { EXPECT_EQ(audit.Leaked(), 0) << "platform objects left after the document went"; }
+struct SubTypeModelerTests : hux_test::AuditedTest {
+  const char* LeakNote() const override { return "platform objects left after the document went"; }
 };
 
 // --- Reference planes ----------------------------------------------------------------------

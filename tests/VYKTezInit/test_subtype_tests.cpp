@@ -19,6 +19,7 @@
 #include "VYKKeySetVYKHybridShape.h"
 #include "VYKMetaClass.h"
 #include "VYKTesting.h"
+#include "../common/hux_test_part.h"
 #include "VYKTezSubTypeTests.h"
 
 namespace {
@@ -143,14 +144,8 @@ struct Part {
 // import interface for the features a test marks, and for no other.
 std::set<VYKBaseUnknown*> g_imported;
 
-class ImportedFeature : public VYKIMechanicalImportInternal {
+class ImportedFeature : public hux_test::Answering<VYKIMechanicalImportInternal> {
   VYKDeclareClass;
-
- protected:
-  HRESULT QueryOwnInterface(const IID& iid, void** out) override {
-    if (SUCCEEDED(VYKAnswer<VYKIMechanicalImportInternal>(this, iid, out))) return S_OK;
-    return VYKBaseUnknown::QueryOwnInterface(iid, out);
-  }
 };
 VYKImplementClass(ImportedFeature, 2, VYKBaseUnknown, "HUXGeom",
                   "Tests") VYKBaseUnknown* CreateImportedFeature(VYKBaseUnknown* extended, const IID& iid) {
@@ -191,9 +186,8 @@ VYKBaseUnknown_var MakeObject(Args... args) {
   return VYKBaseUnknown_var::Adopt(new T(args...));
 }
 
-struct SubTypeTests : ::testing::Test {
-  vyktest::LiveObjectAudit audit;
-  void TearDown() override { EXPECT_EQ(audit.Leaked(), 0) << "platform objects left after the document went"; }
+struct SubTypeTests : hux_test::AuditedTest {
+  const char* LeakNote() const override { return "platform objects left after the document went"; }
 };
 
 // --- The exported names --------------------------------------------------------------------

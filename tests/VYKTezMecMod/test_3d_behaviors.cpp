@@ -28,21 +28,15 @@
 #include "VYKTezDatumServices.h"
 #include "VYKTezMf3DBehavior.h"
 #include "VYKTezMf3DBehaviorDirection.h"
+#include "mecmod_test_support.h"
 
 namespace {
 
-constexpr const char* kMain = "VYKHybridShape.feat";
 constexpr const char* kKinds = "Test3DBehaviorKinds.feat";
 
 // Feature-modeler points of the fixture: a datum point kind, and a curve kind that is one too.
-class MfPoint : public VYKIMfPoint {
+class MfPoint : public hux_test::Answering<VYKIMfPoint> {
   VYKDeclareClass;
-
- protected:
-  HRESULT QueryOwnInterface(const IID& iid, void** out) override {
-    if (SUCCEEDED(VYKAnswer<VYKIMfPoint>(this, iid, out))) return S_OK;
-    return VYKBaseUnknown::QueryOwnInterface(iid, out);
-  }
 };
 VYKImplementClass(MfPoint, 2, VYKBaseUnknown, "TestMfDatumPoint", "Tests")
 VYKMetaClass* MfPointMeta() {
@@ -57,23 +51,14 @@ struct Configuration {
   ~Configuration() { p->Release(); }
 };
 
-struct Part {
-  vyktest::CatalogDirectory dir;
-  VYKIDocument_var doc = VYKIDocument_var::Adopt(VYKNewDocument("Part"));
-  VYKIContainer_var cont = VYKIContainer_var::Adopt(doc->GetContainer("VYKFeatCont"));
-  Part() {
-    dir.Write(kKinds,
-              "catalog Test3DBehaviorKinds\nuses VYKHybridShape.feat\n"
-              "type TestMfDatumPoint : HUXPoint\ntype TestMfPointCurve : HUXCurve\n"
-              "startup TestMfDatumPoint\nstartup TestMfPointCurve\n");
-    for (const char* file : {kMain, kKinds})
-      VYKICatalog_var::Adopt(VYKICatalogManager_var(cont)->OpenCatalog(file, "VYKIContainer"));
-  }
+struct Part : mecmod_test::KindsPart {
+  Part()
+      : KindsPart(kKinds,
+                  "catalog Test3DBehaviorKinds\nuses VYKHybridShape.feat\n"
+                  "type TestMfDatumPoint : HUXPoint\ntype TestMfPointCurve : HUXCurve\n"
+                  "startup TestMfDatumPoint\nstartup TestMfPointCurve\n") {}
   ~Part() { doc->Close(); }
-  VYKISpecObject_var Make(const char* type) {
-    const char* file = std::string(type).rfind("Test", 0) == 0 ? kKinds : kMain;
-    return VYKISpecObject_var::Adopt(VYKIKRVFeatureFactory_var(cont)->InstanciateStartUp(type, file, ""));
-  }
+  using KindsPart::Make;
   // A feature with a result body of that dimension (0 a vertex, 1 a wire, 2 a skin), or with
   // none (-1).
   VYKISpecObject_var Make(const char* type, int dimension) {
@@ -115,9 +100,8 @@ struct Part {
   }
 };
 
-struct Behaviors : ::testing::Test {
-  vyktest::LiveObjectAudit audit;
-  void TearDown() override { EXPECT_EQ(audit.Leaked(), 0) << "objects left once the document is closed"; }
+struct Behaviors : hux_test::AuditedTest {
+  const char* LeakNote() const override { return "objects left once the document is closed"; }
 };
 
 // --- Registrations --------------------------------------------------------------------------

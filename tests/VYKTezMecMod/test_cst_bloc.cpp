@@ -24,23 +24,17 @@
 #include "VYKTesting.h"
 #include "VYKTezCstBloc.h"
 #include "VYKTezDatumServices.h"
+#include "mecmod_test_support.h"
 
 namespace {
 
-constexpr const char* kMain = "VYKHybridShape.feat";
 constexpr const char* kKinds = "TestCstBlocKinds.feat";
 
 // --- Feature kinds of the fixture, as the platform would give them -------------------------
 
 // An imported point.
-class ImportedPoint : public VYKIMechanicalImportInternal {
+class ImportedPoint : public hux_test::Answering<VYKIMechanicalImportInternal> {
   VYKDeclareClass;
-
- protected:
-  HRESULT QueryOwnInterface(const IID& iid, void** out) override {
-    if (SUCCEEDED(VYKAnswer<VYKIMechanicalImportInternal>(this, iid, out))) return S_OK;
-    return VYKBaseUnknown::QueryOwnInterface(iid, out);
-  }
 };
 VYKImplementClass(ImportedPoint, 2, VYKBaseUnknown, "TestImportedPoint", "Tests")
 VYKFillDictionary g_importedPoint(ImportedPoint::MetaObject(), VYKIMechanicalImportInternal::MetaObject(),
@@ -101,27 +95,15 @@ VYKFillDictionary g_cstInternal(StoredConstraint::MetaObject(), VYKICstInternal:
 
 // --- Fixture --------------------------------------------------------------------------------
 
-struct Part {
-  vyktest::CatalogDirectory dir;
-  VYKIDocument_var doc = VYKIDocument_var::Adopt(VYKNewDocument("Part"));
-  VYKIContainer_var cont = VYKIContainer_var::Adopt(doc->GetContainer("VYKFeatCont"));
-  Part() {
-    dir.Write(kKinds,
-              "catalog TestCstBlocKinds\nuses VYKHybridShape.feat\n"
-              "type TestImportedPoint : HUXPoint\ntype TestSolid : HUXGeom\ntype TestSolidDatum : HUXGeom\n"
-              "type TestCst\n  list specobject Elements\n  specobject Bloc\n  integer CstType\n  boolean Driving\n"
-              "startup TestImportedPoint\nstartup TestSolid\nstartup TestSolidDatum\nstartup TestCst\n");
-    Open(kMain);
-    Open(kKinds);
-  }
+struct Part : mecmod_test::KindsPart {
+  Part()
+      : KindsPart(kKinds,
+                  "catalog TestCstBlocKinds\nuses VYKHybridShape.feat\n"
+                  "type TestImportedPoint : HUXPoint\ntype TestSolid : HUXGeom\ntype TestSolidDatum : HUXGeom\n"
+                  "type TestCst\n  list specobject Elements\n  specobject Bloc\n  integer CstType\n  boolean Driving\n"
+                  "startup TestImportedPoint\nstartup TestSolid\nstartup TestSolidDatum\nstartup TestCst\n") {}
   ~Part() { doc->Close(); }
-  void Open(const char* file) {
-    VYKICatalog_var::Adopt(VYKICatalogManager_var(cont)->OpenCatalog(file, "VYKIContainer"));
-  }
-  VYKISpecObject_var Make(const char* type) {
-    const char* file = std::string(type).rfind("Test", 0) == 0 ? kKinds : kMain;
-    return VYKISpecObject_var::Adopt(VYKIKRVFeatureFactory_var(cont)->InstanciateStartUp(type, file, ""));
-  }
+  using KindsPart::Make;
   // A geometric feature marked a datum (true) or made from inputs (false).
   VYKISpecObject_var Make(const char* type, bool datum) {
     VYKISpecObject_var f = Make(type);
@@ -173,9 +155,8 @@ std::string NameOf(const VYKIBloc_var& bloc) {
   return f ? f->GetName().ToStdString() : std::string();
 }
 
-struct CstBloc : ::testing::Test {
-  vyktest::LiveObjectAudit audit;
-  void TearDown() override { EXPECT_EQ(audit.Leaked(), 0) << "objects left once the document is closed"; }
+struct CstBloc : hux_test::AuditedTest {
+  const char* LeakNote() const override { return "objects left once the document is closed"; }
 };
 
 // --- Registration ---------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "VYKNukEngine.h"
 #include "VYKTesting.h"
 #include "VYKTezDatumServices.h"
+#include "mecmod_test_support.h"
 
 // Reaches the private helpers of the datum services.
 struct VYKTezDatumServicesProbe {
@@ -31,9 +32,7 @@ namespace {
 
 constexpr const char* kMain = "VYKHybridShape.feat";
 
-struct Part {
-  VYKIDocument_var doc = VYKIDocument_var::Adopt(VYKNewDocument("Part"));
-  VYKIContainer_var cont = VYKIContainer_var::Adopt(doc->GetContainer("VYKFeatCont"));
+struct Part : hux_test::Document {
   Part() { Open(kMain); }
   void Open(const char* file) {
     VYKICatalog_var::Adopt(VYKICatalogManager_var(cont)->OpenCatalog(file, "VYKIContainer"));
@@ -43,9 +42,7 @@ struct Part {
   }
 };
 
-VYKISpecAttrKey_var Key(VYKISpecObject* feature, const char* attribute) {
-  return VYKISpecAttrKey_var::Adopt(VYKISpecAttrAccess_var(feature)->GetAttrKey(attribute));
-}
+using hux_test::Key;
 void SetVisuGraph(VYKISpecObject* feature, std::uint32_t value) {
   VYKISpecAttrAccess_var(feature)->SetInteger(Key(feature, "VisuGraph"), static_cast<int>(value), 0);
 }
@@ -69,9 +66,8 @@ std::vector<std::string> Writes(const vyktest::Journal& journal) {
   return out;
 }
 
-struct DatumServices : ::testing::Test {
-  vyktest::LiveObjectAudit audit;
-  void TearDown() override { EXPECT_EQ(audit.Leaked(), 0) << "platform objects left after the documents went"; }
+struct DatumServices : hux_test::AuditedTest {
+  const char* LeakNote() const override { return "platform objects left after the documents went"; }
 };
 
 // The top field is a 4-bit value: each of 0 to 15 reads back as itself less 1, whatever the

@@ -28,10 +28,10 @@
 #include "VYKTesting.h"
 #include "VYKTezDatumServices.h"
 #include "VYKTezGenerCopyBehaviorHUXTransfo.h"
+#include "mecmod_test_support.h"
 
 namespace {
 
-constexpr const char* kMain = "VYKHybridShape.feat";
 constexpr const char* kKinds = "TestFeatureTypeKinds.feat";
 
 // A feature kind whose input description keeps a cache, as the feature modeler's caching
@@ -52,31 +52,16 @@ VYKBaseUnknown* CreateCachedDescription(VYKBaseUnknown* extended, const IID& iid
 VYKFillDictionary g_cachedDescription(CachedDescriptionMeta(), VYKIInputDescription::MetaObject(),
                                       CreateCachedDescription);
 
-struct Part {
-  vyktest::CatalogDirectory dir;
-  VYKIDocument_var doc = VYKIDocument_var::Adopt(VYKNewDocument("Part"));
-  VYKIContainer_var cont = VYKIContainer_var::Adopt(doc->GetContainer("VYKFeatCont"));
-  Part() {
-    dir.Write(kKinds,
-              "catalog TestFeatureTypeKinds\nuses VYKHybridShape.feat\n"
-              "type TestCachedTranslate : HUXTranslate\ntype TestCachedPoint : HUXPoint\n"
-              "startup TestCachedTranslate\nstartup TestCachedPoint\n");
-    Open(kMain);
-    Open(kKinds);
-  }
-  void Open(const char* file) {
-    VYKICatalog_var::Adopt(VYKICatalogManager_var(cont)->OpenCatalog(file, "VYKIContainer"));
-  }
-  VYKISpecObject_var Make(const char* type) {
-    const char* file = std::string(type).rfind("Test", 0) == 0 ? kKinds : kMain;
-    return VYKISpecObject_var::Adopt(VYKIKRVFeatureFactory_var(cont)->InstanciateStartUp(type, file, ""));
-  }
+struct Part : mecmod_test::KindsPart {
+  Part()
+      : KindsPart(kKinds,
+                  "catalog TestFeatureTypeKinds\nuses VYKHybridShape.feat\n"
+                  "type TestCachedTranslate : HUXTranslate\ntype TestCachedPoint : HUXPoint\n"
+                  "startup TestCachedTranslate\nstartup TestCachedPoint\n") {}
   VYKBaseUnknown_var Component() { return VYKBaseUnknown_var::Adopt(VYKOmbObjectNavigation(cont).GetComponent()); }
 };
 
-VYKISpecAttrKey_var Key(VYKISpecObject* feature, const char* attribute) {
-  return VYKISpecAttrKey_var::Adopt(VYKISpecAttrAccess_var(feature)->GetAttrKey(attribute));
-}
+using hux_test::Key;
 void SetInt(VYKISpecObject* feature, const char* attribute, std::uint32_t value) {
   VYKISpecAttrAccess_var(feature)->SetInteger(Key(feature, attribute), static_cast<int>(value), 0);
 }
@@ -88,9 +73,8 @@ std::string Written(const std::string& feature, const char* attribute, std::uint
          std::to_string(static_cast<int>(value)) + ", 0)";
 }
 
-struct FeatureType : ::testing::Test {
-  vyktest::LiveObjectAudit audit;
-  void TearDown() override { EXPECT_EQ(audit.Leaked(), 0) << "platform objects left after the documents went"; }
+struct FeatureType : hux_test::AuditedTest {
+  const char* LeakNote() const override { return "platform objects left after the documents went"; }
 };
 
 TEST(FeatureTypeRegistrations, EachClassIsRegisteredOnceForItsLateTypeAndInterface) {
@@ -106,21 +90,9 @@ TEST(FeatureTypeRegistrations, EachClassIsRegisteredOnceForItsLateTypeAndInterfa
       {"VYKTezGenerCopyBehaviorHUXTransfo", "VYKIMmiGenerCopyBehavior", "HUXTransfo",
        CreateBOAVYKIMmiGenerCopyBehaviorVYKTezGenerCopyBehaviorHUXTransfo},
   };
-  const std::vector<VYKDictionaryEntry> entries = VYKListDictionary();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.className);
-    int found = 0;
-    for (const VYKDictionaryEntry& e : entries) {
-      if (e.className != row.className) continue;
-      ++found;
-      EXPECT_EQ(e.lateType, row.lateType);
-      EXPECT_EQ(e.interfaceName, row.interfaceName);
-      EXPECT_EQ(e.create, row.create);
-      EXPECT_EQ(e.condition, nullptr);
-      EXPECT_EQ(e.flag, 1);
-    }
-    EXPECT_EQ(found, 1);
-    VYKMetaClass* meta = fct_FindMetaObject(row.className);
+    VYKMetaClass* meta = hux_test::ExpectRegisteredOnce(row.className, row.lateType, row.interfaceName, row.create);
     ASSERT_NE(meta, nullptr);
     EXPECT_EQ(meta->GetClassKind(), 4);
     ASSERT_NE(meta->GetBase(), nullptr);

@@ -15,21 +15,17 @@
 #include "VYKTezFactoryUtilities.h"
 #include "VYKTezMechanicalProperties.h"
 #include "VYKTezMfAnalysis.h"
+#include "mecmod_test_support.h"
 
 namespace {
 
-struct Part {
-  VYKIDocument_var doc = VYKIDocument_var::Adopt(VYKNewDocument("Part"));
-  VYKIContainer_var cont = VYKIContainer_var::Adopt(doc->GetContainer("VYKFeatCont"));
+struct Part : hux_test::Document {
   Part() { VYKTezFactoryUtilities::OpenHUXCatalog(cont); }
   ~Part() { doc->Close(); }
   VYKISpecObject_var Make(const char* type) { return VYKTezFactoryUtilities::InstanciateHUXStartUp(type, cont); }
 };
 
-struct Extensions : ::testing::Test {
-  vyktest::LiveObjectAudit audit;
-  void TearDown() override { EXPECT_EQ(audit.Leaked(), 0); }
-};
+struct Extensions : hux_test::AuditedTest {};
 
 struct Registration {
   const char* className;
@@ -47,21 +43,9 @@ TEST(ExtensionRegistrations, EachClassIsRegisteredOnceForItsLateType) {
       {"VYKTezMfAnalysis", "HUXPointsRepetition", "VYKIMfAnalyse", CreateBOAVYKIMfAnalyseVYKTezMfAnalysis, 2,
        VYKMfFeatureAnalysisExt::MetaObject()},
   };
-  const std::vector<VYKDictionaryEntry> dictionary = VYKListDictionary();
   for (const Registration& row : rows) {
     SCOPED_TRACE(row.className);
-    int found = 0;
-    for (const VYKDictionaryEntry& e : dictionary) {
-      if (e.className != row.className) continue;
-      ++found;
-      EXPECT_EQ(e.lateType, row.lateType);
-      EXPECT_EQ(e.interfaceName, row.interfaceName);
-      EXPECT_EQ(e.create, row.create);
-      EXPECT_EQ(e.condition, nullptr);
-      EXPECT_EQ(e.flag, 1);
-    }
-    EXPECT_EQ(found, 1);
-    VYKMetaClass* meta = fct_FindMetaObject(row.className);
+    VYKMetaClass* meta = hux_test::ExpectRegisteredOnce(row.className, row.lateType, row.interfaceName, row.create);
     ASSERT_NE(meta, nullptr);
     EXPECT_EQ(meta->GetClassKind(), row.classKind);
     EXPECT_EQ(meta->GetBase(), row.base);

@@ -28,15 +28,14 @@
 #include "VYKPGMCreateTopVertex.h"
 #include "VYKSurLimits.h"
 #include "VYKTesting.h"
+#include "../common/hux_test_part.h"
 #include "VYKTopData.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-struct Part {
-  VYKIDocument_var doc = VYKIDocument_var::Adopt(VYKNewDocument("Part"));
-  VYKIContainer_var cont = VYKIContainer_var::Adopt(doc->GetContainer("VYKFeatCont"));
+struct Part : hux_test::Document {
   VYKIHUXFactory_var factory{cont};  // opens the main catalog
   ~Part() { doc->Close(); }
 
@@ -61,10 +60,7 @@ struct Part {
   }
 };
 
-struct PlaneExt : ::testing::Test {
-  vyktest::LiveObjectAudit audit;
-  void TearDown() override { EXPECT_EQ(audit.Leaked(), 0); }
-};
+struct PlaneExt : hux_test::AuditedTest {};
 
 int IntegerOf(const VYKISpecObject_var& feature, const char* attribute) {
   VYKISpecAttrAccess_var access(feature);

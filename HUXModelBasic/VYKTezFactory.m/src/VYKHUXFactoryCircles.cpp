@@ -50,112 +50,106 @@ void SetLimitationAndAngles(const VYKISpecObject_var& feature, const VYKINukParm
   circle->SetStartAndEndAngles(VYKINukParm_var(start), VYKINukParm_var(end));
 }
 
+// C3 and C4 of the circles stamped whatever their type object.
+VYKISpecObject_var MakeCircle(VYKHUXFactory& factory, int kind) {
+  VYKISpecObject_var feature = factory.InstanciateFeature(charHUXCircle);
+  Protocol::StampCircleKind(feature, kind);
+  return feature;
+}
+
+// C4 of the kinds that are nothing without their type object: false, the feature left as
+// instantiated, when there is no feature or no type object.
+bool StampTypedCircle(const VYKISpecObject_var& feature, int kind) {
+  VYKISpecObject_var typeObject = Protocol::MakeTypeObject(Protocol::Circles, feature, kind);
+  if (!feature || !typeObject) return false;
+  Protocol::WriteKind(Protocol::Circles, feature, kind, typeObject);
+  return true;
+}
+
+// The family steps handed to DriveKind.
+auto LimitedByAngles(const VYKINukParm_var& start, const VYKINukParm_var& end) {
+  return [&start, &end](const VYKISpecObject_var& feature) { SetLimitationAndAngles(feature, start, end); };
+}
+auto Limited(int limitation) {
+  return [limitation](const VYKISpecObject_var& feature) { SetLimitation(feature, limitation); };
+}
+
 }  // namespace
 
 VYKIHUXCircleCtrRad_var VYKHUXFactory::CreateCircleCtrRad(VYKISpecObject_var center, VYKISpecObject_var support,
                                                           VYKBoolean geodesic, VYKINukParm_var radius,
                                                           VYKINukParm_var startAngle, VYKINukParm_var endAngle) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = InstanciateFeature(charHUXCircle);
-    Protocol::StampCircleKind(feature, kCtrRad);
-    VYKIHUXCircleCtrRad_var circle(feature);
-    if (!!circle) {
-      circle->SetCenter(VYKISpecObject_var(center));
-      circle->SetSupport(VYKISpecObject_var(support));
-      circle->SetRadius(VYKINukParm_var(radius));
-      if (geodesic) circle->SetGeodesic();
-    }
-    SetLimitationAndAngles(feature, startAngle, endAngle);
-    Protocol::SetDatumMode(feature, 0);
-    return circle;
-  });
+  return Protocol::CreateKind<VYKIHUXCircleCtrRad_var>(
+      _fenrixFlag, [&] { return MakeCircle(*this, kCtrRad); },
+      [&](const VYKIHUXCircleCtrRad_var& circle) {
+        circle->SetCenter(VYKISpecObject_var(center));
+        circle->SetSupport(VYKISpecObject_var(support));
+        circle->SetRadius(VYKINukParm_var(radius));
+        if (geodesic) circle->SetGeodesic();
+      },
+      LimitedByAngles(startAngle, endAngle));
 }
 
 // The point on the circle comes before the support here, unlike the interface's order.
 VYKIHUXCircleCtrPt_var VYKHUXFactory::CreateCircleCtrPt(VYKISpecObject_var center, VYKISpecObject_var point,
                                                         VYKISpecObject_var support, VYKBoolean geodesic,
                                                         VYKINukParm_var startAngle, VYKINukParm_var endAngle) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = InstanciateFeature(charHUXCircle);
-    Protocol::StampCircleKind(feature, kCtrPt);
-    VYKIHUXCircleCtrPt_var circle(feature);
-    if (!!circle) {
-      circle->SetCenter(VYKISpecObject_var(center));
-      circle->SetRefPoint(VYKISpecObject_var(point));
-      circle->SetSupport(VYKISpecObject_var(support));
-      if (geodesic) circle->SetGeodesic();
-    }
-    SetLimitationAndAngles(feature, startAngle, endAngle);
-    Protocol::SetDatumMode(feature, 0);
-    return circle;
-  });
+  return Protocol::CreateKind<VYKIHUXCircleCtrPt_var>(
+      _fenrixFlag, [&] { return MakeCircle(*this, kCtrPt); },
+      [&](const VYKIHUXCircleCtrPt_var& circle) {
+        circle->SetCenter(VYKISpecObject_var(center));
+        circle->SetRefPoint(VYKISpecObject_var(point));
+        circle->SetSupport(VYKISpecObject_var(support));
+        if (geodesic) circle->SetGeodesic();
+      },
+      LimitedByAngles(startAngle, endAngle));
 }
 
 // The geodesic choice comes after the radius and before the orientation.
 VYKIHUXCircle2PointsRad_var VYKHUXFactory::CreateCircle2PointsRad(VYKISpecObject_var first, VYKISpecObject_var second,
                                                                   VYKISpecObject_var support, VYKBoolean geodesic,
                                                                   VYKINukParm_var radius, int orientation) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = InstanciateFeature(charHUXCircle);
-    Protocol::StampCircleKind(feature, kTwoPointsRad);
-    VYKIHUXCircle2PointsRad_var circle(feature);
-    if (!!circle) {
-      circle->SetFirstPoint(VYKISpecObject_var(first));
-      circle->SetSecondPoint(VYKISpecObject_var(second));
-      circle->SetSupport(VYKISpecObject_var(support));
-      circle->SetRadius(VYKINukParm_var(radius));
-      if (geodesic) circle->SetGeodesic();
-      circle->SetOrientation(orientation);
-    }
-    SetLimitation(feature, kLimitedByInputs);
-    Protocol::SetDatumMode(feature, 0);
-    return circle;
-  });
+  return Protocol::CreateKind<VYKIHUXCircle2PointsRad_var>(
+      _fenrixFlag, [&] { return MakeCircle(*this, kTwoPointsRad); },
+      [&](const VYKIHUXCircle2PointsRad_var& circle) {
+        circle->SetFirstPoint(VYKISpecObject_var(first));
+        circle->SetSecondPoint(VYKISpecObject_var(second));
+        circle->SetSupport(VYKISpecObject_var(support));
+        circle->SetRadius(VYKINukParm_var(radius));
+        if (geodesic) circle->SetGeodesic();
+        circle->SetOrientation(orientation);
+      },
+      Limited(kLimitedByInputs));
 }
 
 // Three points span their own plane: no support.
 VYKIHUXCircle3Points_var VYKHUXFactory::CreateCircle3Points(VYKISpecObject_var first, VYKISpecObject_var second,
                                                             VYKISpecObject_var third) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = InstanciateFeature(charHUXCircle);
-    Protocol::StampCircleKind(feature, kThreePoints);
-    VYKIHUXCircle3Points_var circle(feature);
-    if (!!circle) {
-      circle->SetElement1(VYKISpecObject_var(first));
-      circle->SetElement2(VYKISpecObject_var(second));
-      circle->SetElement3(VYKISpecObject_var(third));
-    }
-    SetLimitation(feature, kLimitedByInputs);
-    Protocol::SetDatumMode(feature, 0);
-    return circle;
-  });
+  return Protocol::CreateKind<VYKIHUXCircle3Points_var>(
+      _fenrixFlag, [&] { return MakeCircle(*this, kThreePoints); },
+      [&](const VYKIHUXCircle3Points_var& circle) {
+        circle->SetElement1(VYKISpecObject_var(first));
+        circle->SetElement2(VYKISpecObject_var(second));
+        circle->SetElement3(VYKISpecObject_var(third));
+      },
+      Limited(kLimitedByInputs));
 }
 
 VYKIHUXCircleBitangentRadius_var VYKHUXFactory::CreateCircleBitangentRadius(
     VYKISpecObject_var first, VYKISpecObject_var second, VYKISpecObject_var support, VYKINukParm_var radius,
     int firstOrientation, int secondOrientation) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = InstanciateFeature(charHUXCircle);
-    Protocol::StampCircleKind(feature, kBitangentRadius);
-    VYKIHUXCircleBitangentRadius_var circle(feature);
-    if (!!circle) {
-      circle->SetElement1(VYKISpecObject_var(first));
-      circle->SetElement2(VYKISpecObject_var(second));
-      circle->SetSupport(VYKISpecObject_var(support));
-      circle->SetRadius(VYKINukParm_var(radius));
-      circle->SetOrientation(firstOrientation);
-      circle->SetOrientation2(secondOrientation);
-      circle->SetTrim(kNoTrim);
-    }
-    SetLimitation(feature, kLimitedByInputs);
-    Protocol::SetDatumMode(feature, 0);
-    return circle;
-  });
+  return Protocol::CreateKind<VYKIHUXCircleBitangentRadius_var>(
+      _fenrixFlag, [&] { return MakeCircle(*this, kBitangentRadius); },
+      [&](const VYKIHUXCircleBitangentRadius_var& circle) {
+        circle->SetElement1(VYKISpecObject_var(first));
+        circle->SetElement2(VYKISpecObject_var(second));
+        circle->SetSupport(VYKISpecObject_var(support));
+        circle->SetRadius(VYKINukParm_var(radius));
+        circle->SetOrientation(firstOrientation);
+        circle->SetOrientation2(secondOrientation);
+        circle->SetTrim(kNoTrim);
+      },
+      Limited(kLimitedByInputs));
 }
 
 VYKIHUXCircleBitangentPoint_var VYKHUXFactory::CreateCircleBitangentPoint(VYKISpecObject_var first,
@@ -163,49 +157,37 @@ VYKIHUXCircleBitangentPoint_var VYKHUXFactory::CreateCircleBitangentPoint(VYKISp
                                                                           VYKISpecObject_var point,
                                                                           VYKISpecObject_var support,
                                                                           int firstOrientation, int secondOrientation) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = InstanciateFeature(charHUXCircle);
-    Protocol::StampCircleKind(feature, kBitangentPoint);
-    VYKIHUXCircleBitangentPoint_var circle(feature);
-    if (!!circle) {
-      circle->SetElement1(VYKISpecObject_var(first));
-      circle->SetElement2(VYKISpecObject_var(second));
-      circle->SetRefPoint(VYKISpecObject_var(point));
-      circle->SetSupport(VYKISpecObject_var(support));
-      circle->SetOrientation(firstOrientation);
-      circle->SetOrientation2(secondOrientation);
-      circle->SetTrim(kNoTrim);
-    }
-    SetLimitation(feature, kLimitedByInputs);
-    Protocol::SetDatumMode(feature, 0);
-    return circle;
-  });
+  return Protocol::CreateKind<VYKIHUXCircleBitangentPoint_var>(
+      _fenrixFlag, [&] { return MakeCircle(*this, kBitangentPoint); },
+      [&](const VYKIHUXCircleBitangentPoint_var& circle) {
+        circle->SetElement1(VYKISpecObject_var(first));
+        circle->SetElement2(VYKISpecObject_var(second));
+        circle->SetRefPoint(VYKISpecObject_var(point));
+        circle->SetSupport(VYKISpecObject_var(support));
+        circle->SetOrientation(firstOrientation);
+        circle->SetOrientation2(secondOrientation);
+        circle->SetTrim(kNoTrim);
+      },
+      Limited(kLimitedByInputs));
 }
 
 VYKIHUXCircleTritangent_var VYKHUXFactory::CreateCircleTritangent(VYKISpecObject_var first, VYKISpecObject_var second,
                                                                   VYKISpecObject_var third, VYKISpecObject_var support,
                                                                   int firstOrientation, int secondOrientation,
                                                                   int thirdOrientation) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = InstanciateFeature(charHUXCircle);
-    Protocol::StampCircleKind(feature, kTritangent);
-    VYKIHUXCircleTritangent_var circle(feature);
-    if (!!circle) {
-      circle->SetElement1(VYKISpecObject_var(first));
-      circle->SetElement2(VYKISpecObject_var(second));
-      circle->SetElement3(VYKISpecObject_var(third));
-      circle->SetSupport(VYKISpecObject_var(support));
-      circle->SetOrientation(firstOrientation);
-      circle->SetOrientation2(secondOrientation);
-      circle->SetOrientation3(thirdOrientation);
-      circle->SetTrim(kNoTrim);
-    }
-    SetLimitation(feature, kLimitedByInputs);
-    Protocol::SetDatumMode(feature, 0);
-    return circle;
-  });
+  return Protocol::CreateKind<VYKIHUXCircleTritangent_var>(
+      _fenrixFlag, [&] { return MakeCircle(*this, kTritangent); },
+      [&](const VYKIHUXCircleTritangent_var& circle) {
+        circle->SetElement1(VYKISpecObject_var(first));
+        circle->SetElement2(VYKISpecObject_var(second));
+        circle->SetElement3(VYKISpecObject_var(third));
+        circle->SetSupport(VYKISpecObject_var(support));
+        circle->SetOrientation(firstOrientation);
+        circle->SetOrientation2(secondOrientation);
+        circle->SetOrientation3(thirdOrientation);
+        circle->SetTrim(kNoTrim);
+      },
+      Limited(kLimitedByInputs));
 }
 
 // A circle of this kind without its type object would be a circle of no kind: the feature is
@@ -217,19 +199,16 @@ VYKIHUXCircleCenterTangent_var VYKHUXFactory::CreateCircleCenterTangent(VYKISpec
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   return Protocol::Guarded([&] {
     VYKISpecObject_var feature = InstanciateFeature(charHUXCircle);
-    VYKISpecObject_var typeObject = Protocol::MakeTypeObject(Protocol::Circles, feature, kCenterTangent);
-    if (!feature || !typeObject) return VYKIHUXCircleCenterTangent_var();
-    Protocol::WriteKind(Protocol::Circles, feature, kCenterTangent, typeObject);
-    VYKIHUXCircleCenterTangent_var circle(feature);
-    if (!!circle) {
-      circle->SetElement1(VYKISpecObject_var(center));
-      circle->SetElement2(VYKISpecObject_var(tangent));
-      circle->SetSupport(VYKISpecObject_var(support));
-      circle->SetRadius(VYKINukParm_var(radius));
-    }
-    SetLimitation(feature, kLimitedByKind);
-    Protocol::SetDatumMode(feature, 0);
-    return circle;
+    if (!StampTypedCircle(feature, kCenterTangent)) return VYKIHUXCircleCenterTangent_var();
+    return Protocol::DriveKind<VYKIHUXCircleCenterTangent_var>(
+        feature,
+        [&](const VYKIHUXCircleCenterTangent_var& circle) {
+          circle->SetElement1(VYKISpecObject_var(center));
+          circle->SetElement2(VYKISpecObject_var(tangent));
+          circle->SetSupport(VYKISpecObject_var(support));
+          circle->SetRadius(VYKINukParm_var(radius));
+        },
+        Limited(kLimitedByKind));
   });
 }
 
@@ -240,19 +219,16 @@ VYKIHUXCircleCenterAxis_var VYKHUXFactory::CreateCircleCenterAxis(VYKISpecObject
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   return Protocol::Guarded([&] {
     VYKISpecObject_var feature = InstanciateFeature(charHUXCircle);
-    VYKISpecObject_var typeObject = Protocol::MakeTypeObject(Protocol::Circles, feature, kCenterAxis);
-    if (!feature || !typeObject) return VYKIHUXCircleCenterAxis_var();
-    Protocol::WriteKind(Protocol::Circles, feature, kCenterAxis, typeObject);
-    VYKIHUXCircleCenterAxis_var circle(feature);
-    if (!!circle) {
-      circle->SetPoint(VYKISpecObject_var(point));
-      circle->SetAxis(VYKISpecObject_var(axis));
-      circle->SetRadius(VYKINukParm_var(radius));
-      circle->SetProjectionMode(projection);
-    }
-    SetLimitation(feature, kLimitedByKind);
-    Protocol::SetDatumMode(feature, 0);
-    return circle;
+    if (!StampTypedCircle(feature, kCenterAxis)) return VYKIHUXCircleCenterAxis_var();
+    return Protocol::DriveKind<VYKIHUXCircleCenterAxis_var>(
+        feature,
+        [&](const VYKIHUXCircleCenterAxis_var& circle) {
+          circle->SetPoint(VYKISpecObject_var(point));
+          circle->SetAxis(VYKISpecObject_var(axis));
+          circle->SetRadius(VYKINukParm_var(radius));
+          circle->SetProjectionMode(projection);
+        },
+        Limited(kLimitedByKind));
   });
 }
 
@@ -260,8 +236,7 @@ VYKIHUXCircleCenterAxis_var VYKHUXFactory::CreateCircleCenterAxis(VYKISpecObject
 VYKIHUXCircle_var VYKHUXFactory::CreateCircleExplicit() {
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = InstanciateFeature(charHUXCircle);
-    Protocol::StampCircleKind(feature, kExplicit);
+    VYKISpecObject_var feature = MakeCircle(*this, kExplicit);
     Protocol::SetDatumMode(feature, 1);
     return VYKIHUXCircle_var(feature);
   });

@@ -43,6 +43,11 @@ void OrientLine(const VYKISpecObject_var& feature, int orientation) {
   if (!!line) line->SetOrientation(orientation);
 }
 
+// The orientation as the family step handed to CreateKind.
+auto Oriented(int orientation) {
+  return [orientation](const VYKISpecObject_var& feature) { OrientLine(feature, orientation); };
+}
+
 // The first steps of every sub-typed line: the configuration comes before the kind is
 // stamped, then the tolerance.
 VYKISpecObject_var MakeLine(VYKHUXFactory& factory, int kind) {
@@ -103,113 +108,83 @@ VYKBody_var BuildAxisWire(const VYKGeoFactory_var& geoFactory, VYKTopData& data,
 
 VYKIHUXLinePtPt_var VYKHUXFactory::CreateLinePtPt(VYKISpecObject_var first, VYKISpecObject_var second,
                                                   VYKISpecObject_var support) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = MakeLine(*this, 0);
-    VYKIHUXLinePtPt_var line(feature);
-    if (!!line) {
-      // Every input of a line through two points is optional.
-      if (!!first) line->SetFirstPoint(Cast<VYKISpecObject_var>(first));
-      if (!!second) line->SetSecondPoint(Cast<VYKISpecObject_var>(second));
-      if (!!support) line->SetSupport(Cast<VYKISpecObject_var>(support));
-    }
-    Protocol::SetDatumMode(feature, 0);
-    return line;
-  });
+  return Protocol::CreateKind<VYKIHUXLinePtPt_var>(
+      _fenrixFlag, [&] { return MakeLine(*this, 0); },
+      [&](const VYKIHUXLinePtPt_var& line) {
+        // Every input of a line through two points is optional.
+        if (!!first) line->SetFirstPoint(Cast<VYKISpecObject_var>(first));
+        if (!!second) line->SetSecondPoint(Cast<VYKISpecObject_var>(second));
+        if (!!support) line->SetSupport(Cast<VYKISpecObject_var>(support));
+      });
 }
 
 VYKIHUXLinePtDir_var VYKHUXFactory::CreateLinePtDir(VYKISpecObject_var refPoint, VYKIHUXDirection_var direction,
                                                     VYKINukParm_var firstValue, VYKINukParm_var secondValue,
                                                     int orientation, VYKISpecObject_var support) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = MakeLine(*this, 1);
-    VYKIHUXLinePtDir_var line(feature);
-    if (!!line) {
-      line->SetRefPoint(Cast<VYKISpecObject_var>(refPoint));
-      line->SetDirection(Cast<VYKIHUXDirection_var>(direction));
-      line->SetValues(Cast<VYKINukParm_var>(firstValue), Cast<VYKINukParm_var>(secondValue));
-      if (!!support) line->SetSupport(Cast<VYKISpecObject_var>(support));
-    }
-    OrientLine(feature, orientation);
-    Protocol::SetDatumMode(feature, 0);
-    return line;
-  });
+  return Protocol::CreateKind<VYKIHUXLinePtDir_var>(
+      _fenrixFlag, [&] { return MakeLine(*this, 1); },
+      [&](const VYKIHUXLinePtDir_var& line) {
+        line->SetRefPoint(Cast<VYKISpecObject_var>(refPoint));
+        line->SetDirection(Cast<VYKIHUXDirection_var>(direction));
+        line->SetValues(Cast<VYKINukParm_var>(firstValue), Cast<VYKINukParm_var>(secondValue));
+        if (!!support) line->SetSupport(Cast<VYKISpecObject_var>(support));
+      },
+      Oriented(orientation));
 }
 
 VYKIHUXLineAngle_var VYKHUXFactory::CreateLineAngle(VYKISpecObject_var curve, VYKISpecObject_var support,
                                                     VYKISpecObject_var refPoint, VYKBoolean geodesic,
                                                     VYKINukParm_var firstValue, VYKINukParm_var secondValue,
                                                     VYKINukParm_var angle, int orientation) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = MakeLine(*this, 2);
-    VYKIHUXLineAngle_var line(feature);
-    if (!!line) {
-      line->SetCurve(Cast<VYKISpecObject_var>(curve));
-      line->SetSupport(Cast<VYKISpecObject_var>(support));
-      line->SetRefPoint(Cast<VYKISpecObject_var>(refPoint));
-      line->SetValues(Cast<VYKINukParm_var>(firstValue), Cast<VYKINukParm_var>(secondValue));
-      line->SetAngle(Cast<VYKINukParm_var>(angle));
-      if (geodesic != 0) line->SetGeodesic();
-    }
-    OrientLine(feature, orientation);
-    Protocol::SetDatumMode(feature, 0);
-    return line;
-  });
+  return Protocol::CreateKind<VYKIHUXLineAngle_var>(
+      _fenrixFlag, [&] { return MakeLine(*this, 2); },
+      [&](const VYKIHUXLineAngle_var& line) {
+        line->SetCurve(Cast<VYKISpecObject_var>(curve));
+        line->SetSupport(Cast<VYKISpecObject_var>(support));
+        line->SetRefPoint(Cast<VYKISpecObject_var>(refPoint));
+        line->SetValues(Cast<VYKINukParm_var>(firstValue), Cast<VYKINukParm_var>(secondValue));
+        line->SetAngle(Cast<VYKINukParm_var>(angle));
+        if (geodesic != 0) line->SetGeodesic();
+      },
+      Oriented(orientation));
 }
 
 VYKIHUXLineTangency_var VYKHUXFactory::CreateLineTangency(VYKISpecObject_var curve, VYKISpecObject_var refPoint,
                                                           VYKINukParm_var firstValue, VYKINukParm_var secondValue,
                                                           int orientation, VYKISpecObject_var support) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = MakeLine(*this, 3);
-    VYKIHUXLineTangency_var line(feature);
-    if (!!line) {
-      line->SetCurve(Cast<VYKISpecObject_var>(curve));
-      line->SetRefPoint(Cast<VYKISpecObject_var>(refPoint));
-      line->SetValues(Cast<VYKINukParm_var>(firstValue), Cast<VYKINukParm_var>(secondValue));
-      if (!!support) line->SetSupport(Cast<VYKISpecObject_var>(support));
-    }
-    OrientLine(feature, orientation);
-    Protocol::SetDatumMode(feature, 0);
-    return line;
-  });
+  return Protocol::CreateKind<VYKIHUXLineTangency_var>(
+      _fenrixFlag, [&] { return MakeLine(*this, 3); },
+      [&](const VYKIHUXLineTangency_var& line) {
+        line->SetCurve(Cast<VYKISpecObject_var>(curve));
+        line->SetRefPoint(Cast<VYKISpecObject_var>(refPoint));
+        line->SetValues(Cast<VYKINukParm_var>(firstValue), Cast<VYKINukParm_var>(secondValue));
+        if (!!support) line->SetSupport(Cast<VYKISpecObject_var>(support));
+      },
+      Oriented(orientation));
 }
 
 VYKIHUXLineNormal_var VYKHUXFactory::CreateLineNormal(VYKISpecObject_var surface, VYKISpecObject_var refPoint,
                                                       VYKINukParm_var firstValue, VYKINukParm_var secondValue,
                                                       int orientation) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = MakeLine(*this, 4);
-    VYKIHUXLineNormal_var line(feature);
-    if (!!line) {
-      line->SetRefSkin(Cast<VYKISpecObject_var>(surface));
-      line->SetRefPoint(Cast<VYKISpecObject_var>(refPoint));
-      line->SetValues(Cast<VYKINukParm_var>(firstValue), Cast<VYKINukParm_var>(secondValue));
-    }
-    OrientLine(feature, orientation);
-    Protocol::SetDatumMode(feature, 0);
-    return line;
-  });
+  return Protocol::CreateKind<VYKIHUXLineNormal_var>(
+      _fenrixFlag, [&] { return MakeLine(*this, 4); },
+      [&](const VYKIHUXLineNormal_var& line) {
+        line->SetRefSkin(Cast<VYKISpecObject_var>(surface));
+        line->SetRefPoint(Cast<VYKISpecObject_var>(refPoint));
+        line->SetValues(Cast<VYKINukParm_var>(firstValue), Cast<VYKINukParm_var>(secondValue));
+      },
+      Oriented(orientation));
 }
 
 VYKIHUXLineBiTangent_var VYKHUXFactory::CreateLineBiTangent(VYKISpecObject_var first, VYKISpecObject_var second,
                                                             VYKISpecObject_var support) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = MakeLine(*this, 5);
-    VYKIHUXLineBiTangent_var line(feature);
-    if (!!line) {
-      line->SetElement1(Cast<VYKISpecObject_var>(first));
-      line->SetElement2(Cast<VYKISpecObject_var>(second));
-      line->SetSupport(Cast<VYKISpecObject_var>(support));
-    }
-    Protocol::SetDatumMode(feature, 0);
-    return line;
-  });
+  return Protocol::CreateKind<VYKIHUXLineBiTangent_var>(
+      _fenrixFlag, [&] { return MakeLine(*this, 5); },
+      [&](const VYKIHUXLineBiTangent_var& line) {
+        line->SetElement1(Cast<VYKISpecObject_var>(first));
+        line->SetElement2(Cast<VYKISpecObject_var>(second));
+        line->SetSupport(Cast<VYKISpecObject_var>(support));
+      });
 }
 
 // The inputs are declared with the setters' own types and go to them as they are.
@@ -217,22 +192,17 @@ VYKIHUXLineBisecting_var VYKHUXFactory::CreateLineBisecting(VYKISpecObject_var f
                                                             VYKISpecObject_var refPoint, VYKISpecObject_var support,
                                                             VYKINukParm_var firstValue, VYKINukParm_var secondValue,
                                                             int orientation, int solutionType) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = MakeLine(*this, 6);
-    VYKIHUXLineBisecting_var line(feature);
-    if (!!line) {
-      line->SetElement1(first);
-      line->SetElement2(second);
-      line->SetRefPoint(refPoint);
-      line->SetSupport(support);
-      line->SetValues(firstValue, secondValue);
-      line->SetSolutionType(solutionType);
-    }
-    OrientLine(feature, orientation);
-    Protocol::SetDatumMode(feature, 0);
-    return line;
-  });
+  return Protocol::CreateKind<VYKIHUXLineBisecting_var>(
+      _fenrixFlag, [&] { return MakeLine(*this, 6); },
+      [&](const VYKIHUXLineBisecting_var& line) {
+        line->SetElement1(first);
+        line->SetElement2(second);
+        line->SetRefPoint(refPoint);
+        line->SetSupport(support);
+        line->SetValues(firstValue, secondValue);
+        line->SetSolutionType(solutionType);
+      },
+      Oriented(orientation));
 }
 
 // ===== The explicit line and the datum lines.

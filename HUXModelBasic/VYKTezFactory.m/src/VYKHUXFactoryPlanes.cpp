@@ -38,6 +38,11 @@ void OrientPlane(const VYKISpecObject_var& feature, int orientation) {
   if (!!plane) plane->SetOrientation(orientation);
 }
 
+// The orientation as the family step handed to CreateKind.
+auto Oriented(int orientation) {
+  return [orientation](const VYKISpecObject_var& feature) { OrientPlane(feature, orientation); };
+}
+
 // A direction of squared length exactly 1 is used as it is; a zero (or missing) one stands for x.
 VYKMathVector NormalizedDirection(const double* coords) {
   double x = 0.0, y = 0.0, z = 0.0;
@@ -59,179 +64,123 @@ VYKMathVector NormalizedDirection(const double* coords) {
 
 VYKIHUXPlaneEquation_var VYKHUXFactory::CreatePlaneEquation(VYKINukParm_var a, VYKINukParm_var b, VYKINukParm_var c,
                                                             VYKINukParm_var d) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = MakePlane(*this, 0);
-    VYKIHUXPlaneEquation_var plane(feature);
-    if (!!plane)
-      plane->SetCoefficients(Cast<VYKINukParm_var>(a), Cast<VYKINukParm_var>(b), Cast<VYKINukParm_var>(c),
-                             Cast<VYKINukParm_var>(d));
-    Protocol::SetDatumMode(feature, 0);
-    return plane;
-  });
+  return Protocol::CreateKind<VYKIHUXPlaneEquation_var>(
+      _fenrixFlag, [&] { return MakePlane(*this, 0); },
+      [&](const VYKIHUXPlaneEquation_var& plane) {
+        plane->SetCoefficients(Cast<VYKINukParm_var>(a), Cast<VYKINukParm_var>(b), Cast<VYKINukParm_var>(c),
+                               Cast<VYKINukParm_var>(d));
+      });
 }
 
 VYKIHUXPlane3Points_var VYKHUXFactory::CreatePlane3Points(VYKISpecObject_var first, VYKISpecObject_var second,
                                                           VYKISpecObject_var third) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = MakePlane(*this, 1);
-    VYKIHUXPlane3Points_var plane(feature);
-    if (!!plane) {
-      plane->SetElement1(Cast<VYKISpecObject_var>(first));
-      plane->SetElement2(Cast<VYKISpecObject_var>(second));
-      plane->SetElement3(Cast<VYKISpecObject_var>(third));
-    }
-    Protocol::SetDatumMode(feature, 0);
-    return plane;
-  });
+  return Protocol::CreateKind<VYKIHUXPlane3Points_var>(
+      _fenrixFlag, [&] { return MakePlane(*this, 1); },
+      [&](const VYKIHUXPlane3Points_var& plane) {
+        plane->SetElement1(Cast<VYKISpecObject_var>(first));
+        plane->SetElement2(Cast<VYKISpecObject_var>(second));
+        plane->SetElement3(Cast<VYKISpecObject_var>(third));
+      });
 }
 
 // Only the mode 1 is handed on, as the constant; every other value leaves the kind's default.
 VYKIHUXPlane2Lines_var VYKHUXFactory::CreatePlane2Lines(VYKISpecObject_var first, VYKISpecObject_var second, int mode) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = MakePlane(*this, 2);
-    VYKIHUXPlane2Lines_var plane(feature);
-    if (!!plane) {
-      plane->SetElement1(Cast<VYKISpecObject_var>(first));
-      plane->SetElement2(Cast<VYKISpecObject_var>(second));
-      if (mode == 1) plane->SetMode(1);
-    }
-    Protocol::SetDatumMode(feature, 0);
-    return plane;
-  });
+  return Protocol::CreateKind<VYKIHUXPlane2Lines_var>(
+      _fenrixFlag, [&] { return MakePlane(*this, 2); },
+      [&](const VYKIHUXPlane2Lines_var& plane) {
+        plane->SetElement1(Cast<VYKISpecObject_var>(first));
+        plane->SetElement2(Cast<VYKISpecObject_var>(second));
+        if (mode == 1) plane->SetMode(1);
+      });
 }
 
 VYKIHUXPlane1Line1Pt_var VYKHUXFactory::CreatePlane1Line1Pt(VYKISpecObject_var point, VYKISpecObject_var line) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = MakePlane(*this, 3);
-    VYKIHUXPlane1Line1Pt_var plane(feature);
-    if (!!plane) {
-      plane->SetRefPoint(Cast<VYKISpecObject_var>(point));
-      plane->SetLine(Cast<VYKISpecObject_var>(line));
-    }
-    Protocol::SetDatumMode(feature, 0);
-    return plane;
-  });
+  return Protocol::CreateKind<VYKIHUXPlane1Line1Pt_var>(
+      _fenrixFlag, [&] { return MakePlane(*this, 3); },
+      [&](const VYKIHUXPlane1Line1Pt_var& plane) {
+        plane->SetRefPoint(Cast<VYKISpecObject_var>(point));
+        plane->SetLine(Cast<VYKISpecObject_var>(line));
+      });
 }
 
 VYKIHUXPlane1Curve_var VYKHUXFactory::CreatePlane1Curve(VYKISpecObject_var curve) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = MakePlane(*this, 4);
-    VYKIHUXPlane1Curve_var plane(feature);
-    if (!!plane) plane->SetElement1(Cast<VYKISpecObject_var>(curve));
-    Protocol::SetDatumMode(feature, 0);
-    return plane;
-  });
+  return Protocol::CreateKind<VYKIHUXPlane1Curve_var>(
+      _fenrixFlag, [&] { return MakePlane(*this, 4); },
+      [&](const VYKIHUXPlane1Curve_var& plane) {
+        plane->SetElement1(Cast<VYKISpecObject_var>(curve));
+      });
 }
 
 VYKIHUXPlaneTangent_var VYKHUXFactory::CreatePlaneTangent(VYKISpecObject_var surface, VYKISpecObject_var point) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = MakePlane(*this, 5);
-    VYKIHUXPlaneTangent_var plane(feature);
-    if (!!plane) {
-      plane->SetSupport(Cast<VYKISpecObject_var>(surface));
-      plane->SetRefPoint(Cast<VYKISpecObject_var>(point));
-    }
-    Protocol::SetDatumMode(feature, 0);
-    return plane;
-  });
+  return Protocol::CreateKind<VYKIHUXPlaneTangent_var>(
+      _fenrixFlag, [&] { return MakePlane(*this, 5); },
+      [&](const VYKIHUXPlaneTangent_var& plane) {
+        plane->SetSupport(Cast<VYKISpecObject_var>(surface));
+        plane->SetRefPoint(Cast<VYKISpecObject_var>(point));
+      });
 }
 
 VYKIHUXPlaneNormal_var VYKHUXFactory::CreatePlaneNormal(VYKISpecObject_var curve, VYKISpecObject_var point) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = MakePlane(*this, 6);
-    VYKIHUXPlaneNormal_var plane(feature);
-    if (!!plane) {
-      plane->SetCurve(Cast<VYKISpecObject_var>(curve));
-      plane->SetRefPoint(Cast<VYKISpecObject_var>(point));
-    }
-    Protocol::SetDatumMode(feature, 0);
-    return plane;
-  });
+  return Protocol::CreateKind<VYKIHUXPlaneNormal_var>(
+      _fenrixFlag, [&] { return MakePlane(*this, 6); },
+      [&](const VYKIHUXPlaneNormal_var& plane) {
+        plane->SetCurve(Cast<VYKISpecObject_var>(curve));
+        plane->SetRefPoint(Cast<VYKISpecObject_var>(point));
+      });
 }
 
 VYKIHUXPlaneOffset_var VYKHUXFactory::CreatePlaneOffset(VYKISpecObject_var refPlane, VYKINukParm_var distance,
                                                         int orientation) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = MakePlane(*this, 7);
-    VYKIHUXPlaneOffset_var plane(feature);
-    if (!!plane) {
-      plane->SetRefPlane(Cast<VYKISpecObject_var>(refPlane));
-      plane->SetDistance(Cast<VYKINukParm_var>(distance));
-    }
-    OrientPlane(feature, orientation);
-    Protocol::SetDatumMode(feature, 0);
-    return plane;
-  });
+  return Protocol::CreateKind<VYKIHUXPlaneOffset_var>(
+      _fenrixFlag, [&] { return MakePlane(*this, 7); },
+      [&](const VYKIHUXPlaneOffset_var& plane) {
+        plane->SetRefPlane(Cast<VYKISpecObject_var>(refPlane));
+        plane->SetDistance(Cast<VYKINukParm_var>(distance));
+      },
+      Oriented(orientation));
 }
 
 VYKIHUXPlaneOffsetPt_var VYKHUXFactory::CreatePlaneOffsetPt(VYKISpecObject_var refPlane, VYKISpecObject_var point) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = MakePlane(*this, 8);
-    VYKIHUXPlaneOffsetPt_var plane(feature);
-    if (!!plane) {
-      plane->SetRefPlane(Cast<VYKISpecObject_var>(refPlane));
-      plane->SetRefPoint(Cast<VYKISpecObject_var>(point));
-    }
-    Protocol::SetDatumMode(feature, 0);
-    return plane;
-  });
+  return Protocol::CreateKind<VYKIHUXPlaneOffsetPt_var>(
+      _fenrixFlag, [&] { return MakePlane(*this, 8); },
+      [&](const VYKIHUXPlaneOffsetPt_var& plane) {
+        plane->SetRefPlane(Cast<VYKISpecObject_var>(refPlane));
+        plane->SetRefPoint(Cast<VYKISpecObject_var>(point));
+      });
 }
 
 VYKIHUXPlaneAngle_var VYKHUXFactory::CreatePlaneAngle(VYKISpecObject_var refPlane, VYKISpecObject_var axis,
                                                       VYKINukParm_var angle, int orientation) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = MakePlane(*this, 9);
-    VYKIHUXPlaneAngle_var plane(feature);
-    if (!!plane) {
-      plane->SetRefPlane(Cast<VYKISpecObject_var>(refPlane));
-      plane->SetDirection(Cast<VYKISpecObject_var>(axis));
-      plane->SetAngle(Cast<VYKINukParm_var>(angle));
-    }
-    OrientPlane(feature, orientation);
-    Protocol::SetDatumMode(feature, 0);
-    return plane;
-  });
+  return Protocol::CreateKind<VYKIHUXPlaneAngle_var>(
+      _fenrixFlag, [&] { return MakePlane(*this, 9); },
+      [&](const VYKIHUXPlaneAngle_var& plane) {
+        plane->SetRefPlane(Cast<VYKISpecObject_var>(refPlane));
+        plane->SetDirection(Cast<VYKISpecObject_var>(axis));
+        plane->SetAngle(Cast<VYKINukParm_var>(angle));
+      },
+      Oriented(orientation));
 }
 
 VYKIHUXPlaneMean_var VYKHUXFactory::CreatePlaneMean(const VYKListValVYKISpecObject_var& elements) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = MakePlane(*this, 10);
-    VYKIHUXPlaneMean_var plane(feature);
-    if (!!plane)
-      for (int i = 1; i <= elements.Size(); ++i) plane->AddElement(Cast<VYKISpecObject_var>(elements[i]));
-    Protocol::SetDatumMode(feature, 0);
-    return plane;
-  });
+  return Protocol::CreateKind<VYKIHUXPlaneMean_var>(
+      _fenrixFlag, [&] { return MakePlane(*this, 10); },
+      [&](const VYKIHUXPlaneMean_var& plane) {
+        for (int i = 1; i <= elements.Size(); ++i) plane->AddElement(Cast<VYKISpecObject_var>(elements[i]));
+      });
 }
 
 // Not configured; the inputs go to the setters as they are, the orientation to the kind's own
 // setter.
 VYKIHUXPlaneBetween_var VYKHUXFactory::CreatePlaneBetween(VYKISpecObject_var first, VYKISpecObject_var second,
                                                           VYKINukParm_var ratio, int orientation) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = MakePlane(*this, 11, /*configure=*/false);
-    VYKIHUXPlaneBetween_var plane(feature);
-    if (!!plane) {
-      plane->SetElement1(first);
-      plane->SetElement2(second);
-      plane->SetRatio(ratio);
-      plane->SetOrientation(orientation);
-    }
-    Protocol::SetDatumMode(feature, 0);
-    return plane;
-  });
+  return Protocol::CreateKind<VYKIHUXPlaneBetween_var>(
+      _fenrixFlag, [&] { return MakePlane(*this, 11, /*configure=*/false); },
+      [&](const VYKIHUXPlaneBetween_var& plane) {
+        plane->SetElement1(first);
+        plane->SetElement2(second);
+        plane->SetRatio(ratio);
+        plane->SetOrientation(orientation);
+      });
 }
 
 // ===== The explicit plane and the datum planes.

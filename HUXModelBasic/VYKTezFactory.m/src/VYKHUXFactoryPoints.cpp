@@ -53,6 +53,13 @@ VYKIHUXPointOnCurve_var SetOnCurveOf(const VYKISpecObject_var& feature, const VY
   return point;
 }
 
+// C3 and C4 of the sub-typed points.
+VYKISpecObject_var MakePoint(VYKHUXFactory& factory, int kind) {
+  VYKISpecObject_var feature = factory.InstanciateFeature(charHUXPoint);
+  Protocol::StampPointKind(feature, kind);
+  return feature;
+}
+
 }  // namespace
 
 // ===== The sub-typed points.
@@ -60,8 +67,7 @@ VYKIHUXPointOnCurve_var SetOnCurveOf(const VYKISpecObject_var& feature, const VY
 VYKIHUXPointCoord_var VYKHUXFactory::CreatePointCoordNoRef(VYKINukParm_var x, VYKINukParm_var y, VYKINukParm_var z) {
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = InstanciateFeature(charHUXPoint);
-    Protocol::StampPointKind(feature, kCoord);
+    VYKISpecObject_var feature = MakePoint(*this, kCoord);
     VYKIHUXPointCoord_var point = SetCoordinatesOf(feature, x, y, z);
     Protocol::SetDatumMode(feature, 0);
     return point;
@@ -82,30 +88,20 @@ VYKIHUXPointCoord_var VYKHUXFactory::CreatePointCoord(VYKINukParm_var x, VYKINuk
 }
 
 VYKIHUXPointTangent_var VYKHUXFactory::CreatePointTangent(VYKISpecObject_var curve, VYKIHUXDirection_var direction) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = InstanciateFeature(charHUXPoint);
-    Protocol::StampPointKind(feature, kTangent);
-    VYKIHUXPointTangent_var point(feature);
-    if (!!point) {
-      point->SetCurve(VYKISpecObject_var(curve));
-      point->SetDirection(VYKIHUXDirection_var(direction));
-    }
-    Protocol::SetDatumMode(feature, 0);
-    return point;
-  });
+  return Protocol::CreateKind<VYKIHUXPointTangent_var>(
+      _fenrixFlag, [&] { return MakePoint(*this, kTangent); },
+      [&](const VYKIHUXPointTangent_var& point) {
+        point->SetCurve(VYKISpecObject_var(curve));
+        point->SetDirection(VYKIHUXDirection_var(direction));
+      });
 }
 
 VYKIHUXPointCenter_var VYKHUXFactory::CreatePointCenter(VYKISpecObject_var curve) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = InstanciateFeature(charHUXPoint);
-    Protocol::StampPointKind(feature, kCenter);
-    VYKIHUXPointCenter_var point(feature);
-    if (!!point) point->SetCurve(VYKISpecObject_var(curve));
-    Protocol::SetDatumMode(feature, 0);
-    return point;
-  });
+  return Protocol::CreateKind<VYKIHUXPointCenter_var>(
+      _fenrixFlag, [&] { return MakePoint(*this, kCenter); },
+      [&](const VYKIHUXPointCenter_var& point) {
+        point->SetCurve(VYKISpecObject_var(curve));
+      });
 }
 
 // The reference point is optional: without one the point lies where the direction through the
@@ -113,45 +109,32 @@ VYKIHUXPointCenter_var VYKHUXFactory::CreatePointCenter(VYKISpecObject_var curve
 VYKIHUXPointOnSurface_var VYKHUXFactory::CreatePointOnSurface(VYKISpecObject_var surface, VYKISpecObject_var refPoint,
                                                               VYKIHUXDirection_var direction,
                                                               VYKINukParm_var distance) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = InstanciateFeature(charHUXPoint);
-    Protocol::StampPointKind(feature, kOnSurface);
-    VYKIHUXPointOnSurface_var point(feature);
-    if (!!point) {
-      point->SetSupport(VYKISpecObject_var(surface));
-      if (!!refPoint) point->SetRefPoint(VYKISpecObject_var(refPoint));
-      point->SetDirection(VYKIHUXDirection_var(direction));
-      point->SetDistance(VYKINukParm_var(distance));
-    }
-    Protocol::SetDatumMode(feature, 0);
-    return point;
-  });
+  return Protocol::CreateKind<VYKIHUXPointOnSurface_var>(
+      _fenrixFlag, [&] { return MakePoint(*this, kOnSurface); },
+      [&](const VYKIHUXPointOnSurface_var& point) {
+        point->SetSupport(VYKISpecObject_var(surface));
+        if (!!refPoint) point->SetRefPoint(VYKISpecObject_var(refPoint));
+        point->SetDirection(VYKIHUXDirection_var(direction));
+        point->SetDistance(VYKINukParm_var(distance));
+      });
 }
 
 VYKIHUXPointOnPlane_var VYKHUXFactory::CreatePointOnPlane(VYKISpecObject_var plane, VYKISpecObject_var refPoint,
                                                           VYKINukParm_var first, VYKINukParm_var second) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = InstanciateFeature(charHUXPoint);
-    Protocol::StampPointKind(feature, kOnPlane);
-    VYKIHUXPointOnPlane_var point(feature);
-    if (!!point) {
-      point->SetSupport(VYKISpecObject_var(plane));
-      if (!!refPoint) point->SetRefPoint(VYKISpecObject_var(refPoint));
-      point->SetCoordinates(VYKINukParm_var(first), VYKINukParm_var(second));
-    }
-    Protocol::SetDatumMode(feature, 0);
-    return point;
-  });
+  return Protocol::CreateKind<VYKIHUXPointOnPlane_var>(
+      _fenrixFlag, [&] { return MakePoint(*this, kOnPlane); },
+      [&](const VYKIHUXPointOnPlane_var& point) {
+        point->SetSupport(VYKISpecObject_var(plane));
+        if (!!refPoint) point->SetRefPoint(VYKISpecObject_var(refPoint));
+        point->SetCoordinates(VYKINukParm_var(first), VYKINukParm_var(second));
+      });
 }
 
 VYKIHUXPointOnCurve_var VYKHUXFactory::CreatePointOnCurve(VYKISpecObject_var curve, VYKISpecObject_var refPoint,
                                                           VYKINukParm_var value, int mode, int secondMode) {
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = InstanciateFeature(charHUXPoint);
-    Protocol::StampPointKind(feature, kOnCurve);
+    VYKISpecObject_var feature = MakePoint(*this, kOnCurve);
     VYKIHUXPointOnCurve_var point = SetOnCurveOf(feature, curve, refPoint, value, mode, secondMode);
     Protocol::SetDatumMode(feature, 0);
     return point;
@@ -162,21 +145,15 @@ VYKIHUXPointOnCurve_var VYKHUXFactory::CreatePointOnCurve(VYKISpecObject_var cur
 VYKIHUXPointBetween_var VYKHUXFactory::CreatePointBetween(VYKISpecObject_var first, VYKISpecObject_var second,
                                                           VYKINukParm_var ratio, int orientation,
                                                           VYKISpecObject_var support) {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = InstanciateFeature(charHUXPoint);
-    Protocol::StampPointKind(feature, kBetween);
-    VYKIHUXPointBetween_var point(feature);
-    if (!!point) {
-      point->SetFirstPoint(VYKISpecObject_var(first));
-      point->SetSecondPoint(VYKISpecObject_var(second));
-      point->SetRatio(VYKINukParm_var(ratio));
-      point->SetOrientation(orientation);
-      if (!!support) point->SetSupport(VYKISpecObject_var(support));
-    }
-    Protocol::SetDatumMode(feature, 0);
-    return point;
-  });
+  return Protocol::CreateKind<VYKIHUXPointBetween_var>(
+      _fenrixFlag, [&] { return MakePoint(*this, kBetween); },
+      [&](const VYKIHUXPointBetween_var& point) {
+        point->SetFirstPoint(VYKISpecObject_var(first));
+        point->SetSecondPoint(VYKISpecObject_var(second));
+        point->SetRatio(VYKINukParm_var(ratio));
+        point->SetOrientation(orientation);
+        if (!!support) point->SetSupport(VYKISpecObject_var(support));
+      });
 }
 
 // The point as a knowledge parameter: its value is given by a formula later, so it has no
@@ -184,8 +161,7 @@ VYKIHUXPointBetween_var VYKHUXFactory::CreatePointBetween(VYKISpecObject_var fir
 VYKINukParm_var VYKHUXFactory::CreatePointParameter() {
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = InstanciateFeature(charHUXPoint);
-    Protocol::StampPointKind(feature, kParameter);
+    VYKISpecObject_var feature = MakePoint(*this, kParameter);
     return VYKINukParm_var(feature);
   });
 }
@@ -194,8 +170,7 @@ VYKINukParm_var VYKHUXFactory::CreatePointParameter() {
 VYKIHUXPoint_var VYKHUXFactory::CreatePointExplicit() {
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = InstanciateFeature(charHUXPoint);
-    Protocol::StampPointKind(feature, kExplicit);
+    VYKISpecObject_var feature = MakePoint(*this, kExplicit);
     Protocol::SetDatumMode(feature, 1);
     return VYKIHUXPoint_var(feature);
   });

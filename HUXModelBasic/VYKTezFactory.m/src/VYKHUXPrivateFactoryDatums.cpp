@@ -134,9 +134,11 @@ void Attach(const VYKISpecObject_var& feature, const VYKBody_var& body, const VY
   if (!!alias) alias->SetAlias(name);
 }
 
-// The datum line through geometry that `makeLine` makes in the geometry factory.
-template <class MakeLine>
-VYKIHUXLine_var MakeDatumLine(VYKBaseUnknown* privateFactory, const VYKUnicodeString& name, MakeLine&& makeLine) {
+// The datum that `makeFeature` makes explicit in the public factory, on the body that `build`
+// makes, with the geometry it keeps, in the geometry factory; no feature takes the geometry out.
+template <class Result, class Build, class MakeFeature>
+Result MakeDatum(VYKBaseUnknown* privateFactory, const VYKUnicodeString& name, Build&& build,
+                 MakeFeature&& makeFeature) {
   VYKBoolean loaded = 0;
   VYKTezFactoryUtilities::LoadHUXFenrixFunctions(loaded);
   VYKIHUXFactory_var factory = PublicFactoryOf(privateFactory);
@@ -146,11 +148,9 @@ VYKIHUXLine_var MakeDatumLine(VYKBaseUnknown* privateFactory, const VYKUnicodeSt
   VYKTopData data(configuration.get());
   MadeGeometry made(geoFactory);
   return made.Guard([&] {
-    VYKLine_var line = makeLine(*geoFactory);
-    made.Keep(line);
-    VYKBody_var body = BuildLineWire(geoFactory, data, line);
+    VYKBody_var body = build(geoFactory, data, made);
     made.Keep(body);
-    VYKIHUXLine_var result = factory->CreateLineExplicit();
+    Result result = makeFeature(*factory);
     // No feature to hold it: the geometry goes again.
     if (!result) made.TakeOut();
     Attach(VYKISpecObject_var(result), body, name);
@@ -158,28 +158,32 @@ VYKIHUXLine_var MakeDatumLine(VYKBaseUnknown* privateFactory, const VYKUnicodeSt
   });
 }
 
+// The datum line through geometry that `makeLine` makes in the geometry factory.
+template <class MakeLine>
+VYKIHUXLine_var MakeDatumLine(VYKBaseUnknown* privateFactory, const VYKUnicodeString& name, MakeLine&& makeLine) {
+  return MakeDatum<VYKIHUXLine_var>(
+      privateFactory, name,
+      [&](const VYKGeoFactory_var& geoFactory, VYKTopData& data, MadeGeometry& made) {
+        VYKLine_var line = makeLine(*geoFactory);
+        made.Keep(line);
+        return BuildLineWire(geoFactory, data, line);
+      },
+      [](VYKIHUXFactory& factory) { return factory.CreateLineExplicit(); });
+}
+
 }  // namespace
 
 VYKIHUXPoint_var VYKHUXPrivateFactory::CreatePointDatum(const VYKMathPoint& point, VYKUnicodeString name) {
-  VYKBoolean loaded = 0;
-  VYKTezFactoryUtilities::LoadHUXFenrixFunctions(loaded);
-  VYKIHUXFactory_var factory = PublicFactoryOf(this);
-  VYKGeoFactory_var geoFactory = GeoFactoryOf(this);
-  if (!geoFactory) ThrowErrorNullVar();
-  ConfigurationRef configuration(new VYKSoftwareConfiguration);
-  VYKTopData data(configuration.get());
-  MadeGeometry made(geoFactory);
-  return made.Guard([&] {
-    VYKPoint_var geometry = geoFactory->CreatePoint(point);
-    made.Keep(geometry);
-    VYKBody_var body;
-    if (!!geometry) body = RunOperator(VYKPGMCreateTopVertex(geoFactory, &data, geometry));
-    made.Keep(body);
-    VYKIHUXPoint_var result = factory->CreatePointExplicit();
-    if (!result) made.TakeOut();
-    Attach(VYKISpecObject_var(result), body, name);
-    return result;
-  });
+  return MakeDatum<VYKIHUXPoint_var>(
+      this, name,
+      [&](const VYKGeoFactory_var& geoFactory, VYKTopData& data, MadeGeometry& made) {
+        VYKPoint_var geometry = geoFactory->CreatePoint(point);
+        made.Keep(geometry);
+        VYKBody_var body;
+        if (!!geometry) body = RunOperator(VYKPGMCreateTopVertex(geoFactory, &data, geometry));
+        return body;
+      },
+      [](VYKIHUXFactory& factory) { return factory.CreatePointExplicit(); });
 }
 
 VYKIHUXLine_var VYKHUXPrivateFactory::CreateLineDatumPtPt(const VYKMathPoint& first, const VYKMathPoint& second,

@@ -7,6 +7,7 @@
 #include "VYKError.h"
 #include "VYKFillDictionary.h"
 #include "VYKGeoFactory.h"
+#include "VYKHUXFactoryProtocol.h"
 #include "VYKIContainer.h"
 #include "VYKIGeometricalElement.h"
 #include "VYKIHUXPrivateFactory.h"
@@ -36,16 +37,9 @@ constexpr const char* kSource = "VYKHUXPlaneExt";
 constexpr int kBodyErrorLine = 384;
 constexpr int kNoPartLine = 392;
 
-// The attribute access of a feature; a platform error raised while asking is discarded, and
-// an empty feature has none.
-VYKISpecAttrAccess_var AccessOf(VYKBaseUnknown* feature) {
-  VYKISpecAttrAccess_var access;
-  if (!feature) return access;
-  VYKTry { access = feature->GetImpl(); }
-  VYKCatch(VYKError, err) { err->Flush(); }
-  VYKEndTry;
-  return access;
-}
+// The attribute access of a feature, as the factory asks for it: a platform error raised while
+// asking is discarded, and an empty feature has none.
+VYKISpecAttrAccess_var AccessOf(VYKBaseUnknown* feature) { return VYKHUXFactoryProtocol::AttributeAccessOf(feature); }
 
 VYKISpecAttrKey* TypeKey(VYKISpecAttrAccess* access) {
   return Keys::GetCatalogKey(&Keys::_keyHUXPlaneType, "VYKHybridShape", "HUXPlane", "Type", access);
