@@ -469,10 +469,10 @@ TEST_F(PrivateFactory, OperationsNotBuiltYetRaiseNotYetImplemented) {
   VYKIHUXPrivateFactory_var factory = part.Factory();
   const int before = part.FeatureCount();
   std::vector<int> lines;
-  for (const auto& [name, call] : operations) {
-    SCOPED_TRACE(name);
+  for (const auto& operation : operations) {
+    SCOPED_TRACE(operation.first);
     vyktest::Journal journal;
-    VYKError* err = vyktest::CatchPlatformError([&] { call(factory); });
+    VYKError* err = vyktest::CatchPlatformError([&] { operation.second(factory); });
     ASSERT_NE(err, nullptr);
     EXPECT_TRUE(err->IsAKindOf("VYKMfErrNotYetImplemented"));
     const std::vector<vyktest::Call> hooks = journal.Calls("VYKMmrBftier::ZyvaMmrBftier");
