@@ -1,34 +1,15 @@
 #pragma once
 // A vector of the model space: three doubles, (0, 0, 0) until set.
-#include "VYKTypes.h"
+#include "VYKMathTriple.h"
 
-class VYKExport VYKMathVector {
+class VYKExport VYKMathVector : public VYKMathTriple {
  public:
-  VYKMathVector() = default;
-  VYKMathVector(double x, double y, double z) : _x(x), _y(y), _z(z) {}
+  using VYKMathTriple::VYKMathTriple;
   // The three doubles behind `coords`; a null pointer raises the platform's null-pointer error.
-  explicit VYKMathVector(const double* coords);
-
-  void GetCoord(double& x, double& y, double& z) const {
-    x = _x;
-    y = _y;
-    z = _z;
-  }
-  // Writes the three coordinates; a null pointer raises the platform's null-pointer error.
-  void GetCoord(double* coords) const;
-  void SetCoord(double x, double y, double z) {
-    _x = x;
-    _y = y;
-    _z = z;
-  }
-  double GetX() const { return _x; }
-  double GetY() const { return _y; }
-  double GetZ() const { return _z; }
+  explicit VYKMathVector(const double* coords) : VYKMathTriple(coords, "the coordinates of a math vector") {}
 
   double SquareNorm() const { return _x * _x + _y * _y + _z * _z; }
   double Norm() const;
-  // True when every coordinate is a finite number.
-  bool IsFinite() const;
   // Scales the vector to length 1. A zero vector, or one that is not finite, has no direction:
   // E_FAIL, and the vector is left as it was.
   HRESULT Normalize();
@@ -43,10 +24,7 @@ class VYKExport VYKMathVector {
   VYKMathVector operator-() const { return {-_x, -_y, -_z}; }
   VYKMathVector operator*(double s) const { return {_x * s, _y * s, _z * s}; }
   // Exact comparison of the coordinates.
-  bool operator==(const VYKMathVector& o) const { return _x == o._x && _y == o._y && _z == o._z; }
-
- private:
-  double _x = 0.0, _y = 0.0, _z = 0.0;
+  bool operator==(const VYKMathVector& o) const { return SameCoords(o); }
 };
 
 inline VYKMathVector operator*(double s, const VYKMathVector& v) { return v * s; }

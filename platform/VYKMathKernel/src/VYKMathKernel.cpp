@@ -32,19 +32,19 @@ const VYKTolerance& VYKGetDefaultTolerance() {
 
 // --- Vectors and points --------------------------------------------------------------------
 
-VYKMathVector::VYKMathVector(const double* coords) {
-  if (!coords) VYKMathRaiseNull("the coordinates of a math vector", __FILE__, __LINE__);
+VYKMathTriple::VYKMathTriple(const double* coords, const char* what) {
+  if (!coords) VYKMathRaiseNull(what, __FILE__, __LINE__);
   SetCoord(coords[0], coords[1], coords[2]);
 }
 
-void VYKMathVector::GetCoord(double* coords) const {
-  if (!coords) VYKMathRaiseNull("the output of a math vector's coordinates", __FILE__, __LINE__);
+void VYKMathTriple::GetCoord(double* coords) const {
+  if (!coords) VYKMathRaiseNull("the output of math coordinates", __FILE__, __LINE__);
   GetCoord(coords[0], coords[1], coords[2]);
 }
 
-double VYKMathVector::Norm() const { return std::sqrt(SquareNorm()); }
+bool VYKMathTriple::IsFinite() const { return std::isfinite(_x) && std::isfinite(_y) && std::isfinite(_z); }
 
-bool VYKMathVector::IsFinite() const { return std::isfinite(_x) && std::isfinite(_y) && std::isfinite(_z); }
+double VYKMathVector::Norm() const { return std::sqrt(SquareNorm()); }
 
 HRESULT VYKMathVector::Normalize() {
   const double norm = Norm();
@@ -54,19 +54,8 @@ HRESULT VYKMathVector::Normalize() {
   return S_OK;
 }
 
-VYKMathPoint::VYKMathPoint(const double* coords) {
-  if (!coords) VYKMathRaiseNull("the coordinates of a math point", __FILE__, __LINE__);
-  SetCoord(coords[0], coords[1], coords[2]);
-}
-
-void VYKMathPoint::GetCoord(double* coords) const {
-  if (!coords) VYKMathRaiseNull("the output of a math point's coordinates", __FILE__, __LINE__);
-  GetCoord(coords[0], coords[1], coords[2]);
-}
-
 double VYKMathPoint::DistanceTo(const VYKMathPoint& other) const { return std::sqrt(SquareDistanceTo(other)); }
 
-bool VYKMathPoint::IsFinite() const { return std::isfinite(_x) && std::isfinite(_y) && std::isfinite(_z); }
 
 // --- Planes --------------------------------------------------------------------------------
 
