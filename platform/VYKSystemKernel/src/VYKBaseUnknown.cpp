@@ -19,6 +19,9 @@ long g_liveObjects = 0;
 class VYKExtensionSet {
  public:
   std::vector<std::pair<std::string, VYKBaseUnknown*>> items;
+  // Interfaces a primary object already answered through an unconditional registration, and
+  // the extension that answered: registrations are all made at load, so the answer stays.
+  std::vector<std::pair<std::string, VYKBaseUnknown*>> answered;
   VYKBaseUnknown* Find(const std::string& key) const {
     for (const auto& [k, v] : items)
       if (k == key) return v;
@@ -113,6 +116,16 @@ class VYKExtensionKit {
     ext->_extensions->items.emplace_back(iid.name, tie);
   }
   static HRESULT QueryLocal(VYKBaseUnknown* obj, const IID& iid, void** out) { return obj->QueryLocal(iid, out); }
+  static HRESULT QueryAnswered(VYKBaseUnknown* extended, const IID& iid, void** out) {
+    if (!extended->_extensions) return E_NOINTERFACE;
+    for (const auto& [name, ext] : extended->_extensions->answered)
+      if (name == iid.name) return ext->QueryLocal(iid, out);
+    return E_NOINTERFACE;
+  }
+  static void RememberAnswer(VYKBaseUnknown* extended, const IID& iid, VYKBaseUnknown* ext) {
+    if (!extended->_extensions) extended->_extensions = new VYKExtensionSet;
+    extended->_extensions->answered.emplace_back(iid.name, ext);
+  }
   static void MarkImmortal(VYKBaseUnknown* obj) {
     if (obj && !obj->_immortal) {
       obj->_immortal = true;
@@ -138,6 +151,7 @@ HRESULT VYKBaseUnknown::QueryInterface(const IID& iid, void** out) {
     return _outer->QueryInterface(iid, out);
   }
   if (SUCCEEDED(QueryOwnInterface(iid, out))) return S_OK;
+  if (SUCCEEDED(VYKExtensionKit::QueryAnswered(this, iid, out))) return S_OK;
 
   std::vector<std::string> chain;
   GetLateTypeChain(chain);
@@ -145,13 +159,18 @@ HRESULT VYKBaseUnknown::QueryInterface(const IID& iid, void** out) {
   if (!entry) return E_NOINTERFACE;
   if (entry->condition && !entry->condition(this, iid)) return E_NOINTERFACE;
   if (!entry->create) return E_NOINTERFACE;
+  VYKBaseUnknown* ext = nullptr;
   if (VYKMetaClass* meta = fct_FindMetaObject(entry->className.c_str())) {
-    if (VYKBaseUnknown* ext = VYKExtensionKit::FindExtension(this, meta))
-      if (SUCCEEDED(VYKExtensionKit::QueryLocal(ext, iid, out))) return S_OK;
+    ext = VYKExtensionKit::FindExtension(this, meta);
+    if (ext && FAILED(VYKExtensionKit::QueryLocal(ext, iid, out))) ext = nullptr;
   }
-  VYKBaseUnknown* ext = entry->create(this, iid);
-  if (!ext) return E_NOINTERFACE;
-  return VYKExtensionKit::QueryLocal(ext, iid, out);
+  if (!ext) {
+    ext = entry->create(this, iid);
+    if (!ext || FAILED(VYKExtensionKit::QueryLocal(ext, iid, out))) return E_NOINTERFACE;
+  }
+  // A conditional answer is asked again every time: the condition may change its mind.
+  if (!entry->condition) VYKExtensionKit::RememberAnswer(this, iid, ext);
+  return S_OK;
 }
 
 VYKBaseUnknown* ToCreateBOA(VYKBaseUnknown* extended, VYKBaseUnknown* object, VYKMetaClass* meta, const IID&,
