@@ -190,6 +190,21 @@ TEST_F(SpecStore, WrongAttributeUseIsAClearPlatformError) {
   EXPECT_FALSE(pa->IsValuated(type)) << "a refused write leaves nothing";
 }
 
+TEST_F(SpecStore, RefusedSelfAggregationLeavesTheSlotAsItWas) {
+  Part part;
+  part.Open();
+  VYKISpecObject_var p = part.Make("TstPoint"), q = part.Make("TstPoint");
+  VYKISpecAttrAccess_var pa(p);
+  VYKISpecAttrKey_var component = Key(p, "Component");
+  pa->SetSpecObject(component, q);
+  std::string message =
+      vyktest::TakeMessage(vyktest::CatchPlatformError([&] { pa->SetSpecObject(component, p); }));
+  EXPECT_NE(message.find("cannot aggregate itself"), std::string::npos) << message;
+  EXPECT_EQ(VYKISpecObject_var::Adopt(pa->GetSpecObject(component)).Get(), q.Get()) << "the old child stays";
+  EXPECT_EQ(VYKISpecObject_var::Adopt(q->GetFather()).Get(), p.Get());
+  EXPECT_FALSE(VYKISpecObject_var::Adopt(p->GetFather())) << "no father of itself";
+}
+
 TEST_F(SpecStore, AttributesAddedToOneFeature) {
   Part part;
   part.Open();
@@ -230,6 +245,23 @@ TEST_F(SpecStore, MalformedCatalogGivesAnErrorWithFileAndLineAndLoadsNothing) {
   dir.Write("TstBad.feat", "catalog TstBad\ntype TstBad1 : TstGeom\nstartup TstBad1\n");
   part.Open("TstBad.feat");
   EXPECT_TRUE(part.Make("TstBad1", "TstBad.feat")->IsSubTypeOf("TstGeom")) << "a mended file loads";
+}
+
+TEST_F(SpecStore, ACatalogCannotTakeANameOrTypeFromAFileItUses) {
+  Part part;
+  dir.Write("TstUsedDup.feat", "catalog TstUserDup\ntype TstUsedT\n");
+  dir.Write("TstUserDup.feat", "catalog TstUserDup\nuses TstUsedDup.feat\ntype TstUserOwn\n");
+  std::string message =
+      vyktest::TakeMessage(vyktest::CatchPlatformError([&] { part.Open("TstUserDup.feat"); }));
+  EXPECT_NE(message.find("TstUserDup.feat:2: catalog name \"TstUserDup\""), std::string::npos) << message;
+  EXPECT_FALSE(VYKIsLateTypeKnown("TstUserOwn")) << "nothing half-loaded";
+  EXPECT_FALSE(VYKICatalogManager_var(part.cont)->IsCatalogOpen("TstUserDup.feat"));
+
+  dir.Write("TstUsedType.feat", "catalog TstUsedType\ntype TstShared\n");
+  dir.Write("TstUserType.feat", "catalog TstUserType\ntype TstShared\nuses TstUsedType.feat\n");
+  message = vyktest::TakeMessage(vyktest::CatchPlatformError([&] { part.Open("TstUserType.feat"); }));
+  EXPECT_NE(message.find("TstUserType.feat:3: type \"TstShared\""), std::string::npos) << message;
+  EXPECT_FALSE(VYKICatalogManager_var(part.cont)->IsCatalogOpen("TstUserType.feat"));
 }
 
 TEST_F(SpecStore, CatalogNamesCannotLeaveTheSearchPath) {

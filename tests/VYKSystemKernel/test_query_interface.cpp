@@ -257,6 +257,25 @@ TEST_F(Fixture, RefusedInterfaceIsEmptyFromEveryInterface) {
   EXPECT_TRUE(TestIB_var(a));
 }
 
+// A registration made after an object was first asked: the nearer one wins from then on, as
+// if the object had never been asked.
+class LateExtA : public ExtA {
+  VYKDeclareClass;
+
+ public:
+  std::string Who() override { return "late"; }
+};
+VYKImplementClass(LateExtA, 2, ExtA, "LateLeaf", "Tests")
+
+TEST_F(Fixture, ARegistrationMadeLaterIsSeenByObjectsAskedBefore) {
+  Thing* t = new Thing({"LateLeaf", "Mid", "Root"});
+  EXPECT_EQ(TestIA_var(t)->Who(), "mid");
+  EXPECT_EQ(TestIA_var(t)->Who(), "mid") << "asked twice, the same answer";
+  static VYKFillDictionary late(LateExtA::MetaObject(), TestIA::MetaObject(), &VYKCreateBOA<LateExtA>);
+  EXPECT_EQ(TestIA_var(t)->Who(), "late");
+  t->Release();
+}
+
 TEST(Dictionary, ListsRegistrationsWithClassAndInterface) {
   bool sawLeaf = false, sawOther = false, sawNameOnly = false;
   for (const auto& e : VYKListDictionary()) {

@@ -154,6 +154,10 @@ const CatalogDef* LoadCatalogFile(const std::string& fileName) {
     } else if (w[0] == "uses") {
       if (w.size() != 2) fail("\"uses\" takes one file name");
       LoadCatalogFile(w[1]);
+      // What that file brought in cannot be checked by the tests above, made before it.
+      if (s.byName.count(cat->name)) fail("catalog name \"" + cat->name + "\" is also used by " + w[1]);
+      for (const auto& t : types)
+        if (s.types.count(t->name)) fail("type \"" + t->name + "\" is also declared through " + w[1]);
     } else if (w[0] == "type") {
       if (!(w.size() == 2 || (w.size() == 4 && w[2] == ":"))) fail("a type is \"type <name> [: <super type>]\"");
       if (declared(w[1])) fail("type \"" + w[1] + "\" is already declared");

@@ -308,15 +308,13 @@ void SpecObject::SetSpecObject(VYKISpecAttrKey* key, VYKISpecObject* value, int 
   VYK_OBSERVE("VYKISpecAttrAccess::SetSpecObject", _name, s.def.name,
               value ? value->GetName().ToStdString() : std::string("(null)"), std::to_string(index));
   VYKISpecObject_var keep(value);  // the old value may be the only holder of the new one
+  SpecObject* child = s.def.kind == tk_component && keep ? dynamic_cast<SpecObject*>(keep->GetImpl()) : nullptr;
+  // Refused before anything is written: the slot keeps its old value and holds no cycle.
+  if (child == this) Raise("BadValue", _name + " cannot aggregate itself");
   Value& slotValue = Writable(s, index, tk_specobject, "SetSpecObject");
   ReleaseValue(slotValue, s);
   slotValue.object = keep;
-  if (s.def.kind == tk_component && keep) {
-    if (auto* child = dynamic_cast<SpecObject*>(keep->GetImpl())) {
-      if (child == this) Raise("BadValue", _name + " cannot aggregate itself");
-      child->_father = this;
-    }
-  }
+  if (child) child->_father = this;
 }
 
 int SpecObject::LocateSpecObject(VYKISpecAttrKey* key, VYKISpecObject* value) {

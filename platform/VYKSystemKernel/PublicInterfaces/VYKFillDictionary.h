@@ -32,6 +32,8 @@ struct VYKDictionaryEntry {
   int flag;
 };
 
+// Changes with every registration: what a cached look-up was made against.
+VYKExport unsigned long VYKDictionaryGeneration();
 // Every registration, in the order it was made.
 VYKExport std::vector<VYKDictionaryEntry> VYKListDictionary();
 // The registration that answers (late type chain, interface), nearest type first; null if none.

@@ -20,8 +20,10 @@ class VYKExtensionSet {
  public:
   std::vector<std::pair<std::string, VYKBaseUnknown*>> items;
   // Interfaces a primary object already answered through an unconditional registration, and
-  // the extension that answered: registrations are all made at load, so the answer stays.
+  // the extension that answered; valid while the dictionary is as it was then (a registration
+  // made since may be nearer on the object's late-type chain).
   std::vector<std::pair<std::string, VYKBaseUnknown*>> answered;
+  unsigned long answeredGeneration = 0;
   VYKBaseUnknown* Find(const std::string& key) const {
     for (const auto& [k, v] : items)
       if (k == key) return v;
@@ -117,14 +119,25 @@ class VYKExtensionKit {
   }
   static HRESULT QueryLocal(VYKBaseUnknown* obj, const IID& iid, void** out) { return obj->QueryLocal(iid, out); }
   static HRESULT QueryAnswered(VYKBaseUnknown* extended, const IID& iid, void** out) {
-    if (!extended->_extensions) return E_NOINTERFACE;
-    for (const auto& [name, ext] : extended->_extensions->answered)
-      if (name == iid.name) return ext->QueryLocal(iid, out);
+    VYKExtensionSet* set = extended->_extensions;
+    if (!set || set->answered.empty()) return E_NOINTERFACE;
+    if (set->answeredGeneration != VYKDictionaryGeneration()) {
+      set->answered.clear();
+      return E_NOINTERFACE;
+    }
+    for (auto it = set->answered.begin(); it != set->answered.end(); ++it) {
+      if (it->first != iid.name) continue;
+      if (SUCCEEDED(it->second->QueryLocal(iid, out))) return S_OK;
+      set->answered.erase(it);  // no longer answers: ask the dictionary again
+      return E_NOINTERFACE;
+    }
     return E_NOINTERFACE;
   }
   static void RememberAnswer(VYKBaseUnknown* extended, const IID& iid, VYKBaseUnknown* ext) {
     if (!extended->_extensions) extended->_extensions = new VYKExtensionSet;
-    extended->_extensions->answered.emplace_back(iid.name, ext);
+    VYKExtensionSet* set = extended->_extensions;
+    if (set->answered.empty()) set->answeredGeneration = VYKDictionaryGeneration();
+    set->answered.emplace_back(iid.name, ext);
   }
   static void MarkImmortal(VYKBaseUnknown* obj) {
     if (obj && !obj->_immortal) {
@@ -151,6 +164,8 @@ HRESULT VYKBaseUnknown::QueryInterface(const IID& iid, void** out) {
     return _outer->QueryInterface(iid, out);
   }
   if (SUCCEEDED(QueryOwnInterface(iid, out))) return S_OK;
+  // While it is destroyed, an object makes no new extension: nothing would free it.
+  if (_dying) return E_NOINTERFACE;
   if (SUCCEEDED(VYKExtensionKit::QueryAnswered(this, iid, out))) return S_OK;
 
   std::vector<std::string> chain;

@@ -5,6 +5,7 @@
 
 namespace {
 struct Dictionary {
+  unsigned long generation = 0;
   std::vector<VYKDictionaryEntry> entries;                   // in registration order
   std::map<std::pair<std::string, std::string>, size_t> at;  // (late type, interface) -> entry
 };
@@ -19,6 +20,7 @@ void Enter(const std::string& lateType, const std::string& itf, const std::strin
   // The first registration of a pair stays: a second one for the same pair is recorded for
   // listing but does not replace it.
   d.entries.push_back({lateType, itf, cls, create, condition, flag});
+  ++d.generation;
   d.at.emplace(key, d.entries.size() - 1);
 }
 }  // namespace
@@ -36,6 +38,8 @@ VYKFillDictionary::VYKFillDictionary(const char* lateType, const char* interface
   if (!lateType || !interfaceName) return;
   Enter(lateType, interfaceName, "", create, condition, flag);
 }
+
+unsigned long VYKDictionaryGeneration() { return Dict().generation; }
 
 std::vector<VYKDictionaryEntry> VYKListDictionary() { return Dict().entries; }
 
