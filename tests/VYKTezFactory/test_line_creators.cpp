@@ -460,11 +460,13 @@ struct AxisCase {
   const char* geometry;  // the line asked of the geometry factory
   bool fixed;
 };
-// The frame axes run along x, y and z through the origin whatever the triples say, and are
-// fixed; any other number takes the caller's triples and is left free.
+// The frame axes run along x, y and z through the origin whatever the triples say; any other
+// number takes the caller's triples. Every number below 4 is fixed, 0 and negative ones too;
+// 4 and above are left free.
 const AxisCase kAxisCases[] = {
-    {1, "(0, 0, 0), (1, 0, 0)", true},  {2, "(0, 0, 0), (0, 1, 0)", true},  {3, "(0, 0, 0), (0, 0, 1)", true},
-    {5, "(1, 2, 3), (0, 0, 2)", false}, {0, "(1, 2, 3), (0, 0, 2)", false}, {-1, "(1, 2, 3), (0, 0, 2)", false},
+    {1, "(0, 0, 0), (1, 0, 0)", true},  {2, "(0, 0, 0), (0, 1, 0)", true}, {3, "(0, 0, 0), (0, 0, 1)", true},
+    {4, "(1, 2, 3), (0, 0, 2)", false}, {5, "(1, 2, 3), (0, 0, 2)", false}, {0, "(1, 2, 3), (0, 0, 2)", true},
+    {-1, "(1, 2, 3), (0, 0, 2)", true},
 };
 
 TEST_F(LineCreators, TheExplicitAxisFollowsItsReferenceNumber) {

@@ -212,8 +212,9 @@ VYKIHUXCircleCenterTangent_var VYKHUXFactory::CreateCircleCenterTangent(VYKISpec
   });
 }
 
-// As the center-tangent circle, nothing without a type object. The point comes before the axis
-// here, unlike the interface's order; the projection flag is passed as it is.
+// As the center-tangent circle, nothing without a type object. The setters follow the
+// arguments, axis then point, although the interface lists the point first; the projection flag
+// is passed as it is.
 VYKIHUXCircleCenterAxis_var VYKHUXFactory::CreateCircleCenterAxis(VYKISpecObject_var axis, VYKISpecObject_var point,
                                                                   VYKINukParm_var radius, VYKBoolean projection) {
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
@@ -223,8 +224,8 @@ VYKIHUXCircleCenterAxis_var VYKHUXFactory::CreateCircleCenterAxis(VYKISpecObject
     return Protocol::DriveKind<VYKIHUXCircleCenterAxis_var>(
         feature,
         [&](const VYKIHUXCircleCenterAxis_var& circle) {
-          circle->SetPoint(VYKISpecObject_var(point));
           circle->SetAxis(VYKISpecObject_var(axis));
+          circle->SetPoint(VYKISpecObject_var(point));
           circle->SetRadius(VYKINukParm_var(radius));
           circle->SetProjectionMode(projection);
         },

@@ -85,6 +85,10 @@ using ConfigurationRef = std::unique_ptr<VYKSoftwareConfiguration, ReleaseConfig
 // The explicit axes of the part's reference frame: x, y and z through the origin.
 bool IsFrameAxis(int referenceNumber) { return referenceNumber >= 1 && referenceNumber <= 3; }
 
+// The reference numbers below 4 are the frame's own, 0 and negative ones included: such an
+// axis is fixed in the constraint bloc even when it takes the caller's geometry.
+bool IsFixedAxis(int referenceNumber) { return referenceNumber < 4; }
+
 // The wire body of the axis on its line geometry; empty when the geometry factory makes no
 // line or the operator is not made.
 VYKBody_var BuildAxisWire(const VYKGeoFactory_var& geoFactory, VYKTopData& data, const VYKMathPoint& origin,
@@ -283,9 +287,8 @@ VYKIHUXAxisLine_var VYKHUXFactory::CreateAxisLine(VYKISpecObject_var element, in
 }
 
 // An axis of the part's reference frame (1 x, 2 y, 3 z, through the origin) or, for any other
-// reference number, the axis through the origin and along the direction given. It is a fixed
-// datum when it is a frame axis; one that takes the caller's geometry stays free to move, as
-// any other datum made from given geometry.
+// reference number, the axis through the origin and along the direction given. Every reference
+// number below 4 makes a fixed datum; 4 and above leave it free to move.
 VYKIHUXAxisExplicit_var VYKHUXFactory::CreateAxisExplicit(const int& referenceNumber, const double* origin,
                                                           const double* direction) {
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
@@ -328,7 +331,7 @@ VYKIHUXAxisExplicit_var VYKHUXFactory::CreateAxisExplicit(const int& referenceNu
 
     VYKISpecObject_var spec(axis);
     VYKIBloc_var bloc(spec);
-    if (IsFrameAxis(number) && !!bloc) bloc->SetFixStatus(1);
+    if (IsFixedAxis(number) && !!bloc) bloc->SetFixStatus(1);
     VYKTezFactoryUtilities::CreateScope(spec, body);
     return axis;
   });
