@@ -24,6 +24,7 @@
 #include "VYKISpecAttrAccess.h"
 #include "VYKISpecAttrKey.h"
 #include "VYKISpecObject.h"
+#include "VYKMathVector.h"
 #include "VYKTypes.h"
 
 class VYKExport VYKHUXFactoryProtocol {
@@ -105,6 +106,10 @@ class VYKExport VYKHUXFactoryProtocol {
 
   // C5: the lay-down tolerance, on a feature that is not empty; the status is not looked at.
   static void StoreTolerance(const VYKISpecObject_var& feature);
+
+  // The direction of the datum creators that take three doubles: one of squared length exactly
+  // 1 is handed on as it is; a zero or missing one stands for x; any other is scaled to 1.
+  static VYKMathVector NormalizedDirection(const double* coords);
   // C8, on an object that answers the algorithm configuration; nothing otherwise.
   static void InitConfiguration(VYKBaseUnknown* object);
   static void InitSpecificConfiguration(VYKBaseUnknown* object);

@@ -60,21 +60,6 @@ VYKISpecObject_var MakeLine(VYKHUXFactory& factory, int kind) {
 
 VYKMathPoint PointOr0(const double* coords) { return coords ? VYKMathPoint(coords) : VYKMathPoint(); }
 
-// A direction of squared length exactly 1 is handed on as it is; a zero one stands for x.
-VYKMathVector NormalizedDirection(const double* coords) {
-  double x = 0.0, y = 0.0, z = 0.0;
-  if (coords) {
-    x = coords[0];
-    y = coords[1];
-    z = coords[2];
-  }
-  const double n = y * y + x * x + z * z;
-  if (n == 1.0) return {x, y, z};
-  if (n == 0.0) return {1.0, 0.0, 0.0};
-  const double scale = 1.0 / std::sqrt(n);
-  return {x * scale, y * scale, z * scale};
-}
-
 // The topological data hold the configuration; the operation holds the only other reference,
 // given back on every way out.
 struct ReleaseConfiguration {
@@ -243,7 +228,7 @@ VYKIHUXLine_var VYKHUXFactory::CreateLineDatumPtDir(const double (&origin)[3], c
 VYKIHUXLine_var VYKHUXFactory::CreateLineDatumPtDirCoord(const double* origin, const double* direction) {
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   const VYKMathPoint from = PointOr0(origin);
-  const VYKMathVector along = NormalizedDirection(direction);
+  const VYKMathVector along = Protocol::NormalizedDirection(direction);
   VYKIHUXPrivateFactory_var privateFactory(static_cast<VYKBaseUnknown*>(this));
   if (!privateFactory) return nullptr;
   return privateFactory->CreateLineDatumPtDir(from, along, VYKUnicodeString(""));

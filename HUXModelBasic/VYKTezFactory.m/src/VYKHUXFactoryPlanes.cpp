@@ -43,21 +43,6 @@ auto Oriented(int orientation) {
   return [orientation](const VYKISpecObject_var& feature) { OrientPlane(feature, orientation); };
 }
 
-// A direction of squared length exactly 1 is used as it is; a zero (or missing) one stands for x.
-VYKMathVector NormalizedDirection(const double* coords) {
-  double x = 0.0, y = 0.0, z = 0.0;
-  if (coords) {
-    x = coords[0];
-    y = coords[1];
-    z = coords[2];
-  }
-  const double s = x * x + y * y + z * z;
-  if (s == 1.0) return {x, y, z};
-  if (s == 0.0) return {1.0, 0.0, 0.0};
-  const double scale = 1.0 / std::sqrt(s);
-  return {x * scale, y * scale, z * scale};
-}
-
 }  // namespace
 
 // ===== The plane kinds.
@@ -209,7 +194,8 @@ VYKIHUXPlane_var VYKHUXFactory::CreatePlaneDatumCoord(const double* origin, cons
                                                       const double* secondDirection) {
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   const VYKMathPoint from = origin ? VYKMathPoint(origin) : VYKMathPoint();
-  const VYKMathPlane plane(from, NormalizedDirection(firstDirection), NormalizedDirection(secondDirection));
+  const VYKMathPlane plane(from, Protocol::NormalizedDirection(firstDirection),
+                           Protocol::NormalizedDirection(secondDirection));
   VYKIHUXPrivateFactory_var privateFactory(static_cast<VYKBaseUnknown*>(this));
   if (!privateFactory) return nullptr;
   return privateFactory->CreatePlaneDatum(plane, VYKUnicodeString(""));

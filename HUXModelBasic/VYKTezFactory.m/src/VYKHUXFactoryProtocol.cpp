@@ -1,5 +1,7 @@
 #include "VYKHUXFactoryProtocol.h"
 
+#include <cmath>
+
 #include "VYKIAlgorithmConfiguration.h"
 #include "VYKKeySetVYKHybridShape.h"
 #include "VYKTezFactoryUtilities.h"
@@ -89,4 +91,18 @@ void VYKHUXFactoryProtocol::InitSpecificConfiguration(VYKBaseUnknown* object) {
 
 void VYKHUXFactoryProtocol::SetDatumMode(const VYKISpecObject_var& feature, int mode) {
   VYKTezFactoryUtilities::SetDatumMode(feature, mode);
+}
+
+VYKMathVector VYKHUXFactoryProtocol::NormalizedDirection(const double* coords) {
+  double x = 0.0, y = 0.0, z = 0.0;
+  if (coords) {
+    x = coords[0];
+    y = coords[1];
+    z = coords[2];
+  }
+  const double s = x * x + y * y + z * z;
+  if (s == 1.0) return {x, y, z};
+  if (s == 0.0) return {1.0, 0.0, 0.0};
+  const double scale = 1.0 / std::sqrt(s);
+  return {x * scale, y * scale, z * scale};
 }
