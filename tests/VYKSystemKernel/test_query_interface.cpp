@@ -193,8 +193,33 @@ TEST_F(Fixture, AnswersAreStableSymmetricAndTransitive) {
   TestIA_var aFromC(cFromB);
   ASSERT_TRUE(bFromA && cFromB && aFromC);
   EXPECT_EQ(aFromC.Get(), a.Get());
-  EXPECT_EQ(TestIB_var(cFromB).Get(), bFromA.Get());
+  // TestIB is answered under a condition: each query makes a tear-off, so stability holds
+  // for the identity, not for the extension object.
+  EXPECT_EQ(Identity(TestIB_var(cFromB)), Identity(bFromA));
   EXPECT_EQ(cFromB->C(), 11);
+}
+
+TEST_F(Fixture, ConditionalAnswersAreTearOffsWithTheirOwnCount) {
+  TestIB_var first(leaf);
+  TestIB_var second(leaf);
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first.Get(), second.Get()) << "every query that passes the condition makes a new extension";
+  EXPECT_TRUE(first->IsTearOff());
+  EXPECT_EQ(first->GetImpl(), static_cast<VYKBaseUnknown*>(leaf));
+  EXPECT_EQ(Identity(first), static_cast<VYKBaseUnknown*>(leaf));
+  long live = vyktest::LiveObjects();
+  second = nullptr;
+  EXPECT_EQ(vyktest::LiveObjects(), live - 1) << "a tear-off goes with its last reference";
+  // A tear-off keeps what it extends alive.
+  Thing* held = new Thing({"Leaf", "Mid", "Root"});
+  TestIB_var b(held);
+  held->Release();
+  EXPECT_EQ(b->B(), 7);
+  EXPECT_EQ(b->GetImpl(), static_cast<VYKBaseUnknown*>(held));
+  b = nullptr;
+  // Unconditional answers stay one extension per object.
+  EXPECT_EQ(TestIA_var(leaf).Get(), TestIA_var(leaf).Get());
+  EXPECT_FALSE(TestIA_var(leaf)->IsTearOff());
 }
 
 TEST_F(Fixture, NearestRegistrationOnTheChainWins) {

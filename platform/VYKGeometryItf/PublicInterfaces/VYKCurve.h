@@ -2,16 +2,18 @@
 // A curve of the geometry modeler: a point for each parameter, and the limits it was made with.
 #include "VYKCrvLimits.h"
 #include "VYKMathPoint.h"
+#include "VYKGeometry.h"
 #include "VYKSmartPtr.h"
 
 extern VYKExport const IID IID_VYKCurve;
 
-class VYKExport VYKCurve : public virtual VYKBaseUnknown {
+class VYKExport VYKCurve : public virtual VYKGeometry {
   VYKDeclareInterface(VYKCurve);
 
  public:
-  virtual void GetLimits(VYKCrvLimits& limits) const = 0;
   // The point of parameter t (inside the limits or not).
-  virtual VYKMathPoint EvalPoint(double t) const = 0;
+#define VYK_GEOMETRY_OPERATION VYK_GEOMETRY_DECLARE
+#include "VYKCurve.def"
+#undef VYK_GEOMETRY_OPERATION
 };
 VYKDeclareHandler(VYKCurve);

@@ -10,7 +10,8 @@ class VYKExport VYKLine : public VYKCurve {
   VYKDeclareInterface(VYKLine);
 
  public:
-  virtual void GetOrigin(VYKMathPoint& origin) const = 0;
-  virtual void GetDirection(VYKMathVector& direction) const = 0;
+#define VYK_GEOMETRY_OPERATION VYK_GEOMETRY_DECLARE
+#include "VYKLine.def"
+#undef VYK_GEOMETRY_OPERATION
 };
 VYKDeclareHandler(VYKLine);

@@ -9,7 +9,8 @@ class VYKExport VYKPlane : public VYKSurface {
   VYKDeclareInterface(VYKPlane);
 
  public:
-  // Fills `plane` with the plane's origin and directions.
-  virtual void GetAxis(VYKMathPlane& plane) const = 0;
+#define VYK_GEOMETRY_OPERATION VYK_GEOMETRY_DECLARE
+#include "VYKPlane.def"
+#undef VYK_GEOMETRY_OPERATION
 };
 VYKDeclareHandler(VYKPlane);

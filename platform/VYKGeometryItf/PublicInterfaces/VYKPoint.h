@@ -1,15 +1,17 @@
 #pragma once
 // A point of the geometry modeler.
+#include "VYKGeometry.h"
 #include "VYKMathPoint.h"
 #include "VYKSmartPtr.h"
 
 extern VYKExport const IID IID_VYKPoint;
 
-class VYKExport VYKPoint : public virtual VYKBaseUnknown {
+class VYKExport VYKPoint : public virtual VYKGeometry {
   VYKDeclareInterface(VYKPoint);
 
  public:
-  virtual void GetCoord(double& x, double& y, double& z) const = 0;
-  virtual VYKMathPoint GetMathPoint() const = 0;
+#define VYK_GEOMETRY_OPERATION VYK_GEOMETRY_DECLARE
+#include "VYKPoint.def"
+#undef VYK_GEOMETRY_OPERATION
 };
 VYKDeclareHandler(VYKPoint);

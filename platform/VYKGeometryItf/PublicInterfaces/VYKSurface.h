@@ -2,16 +2,18 @@
 // A surface of the geometry modeler: a point for each pair of parameters, and the limits it was
 // made with.
 #include "VYKMathPoint.h"
+#include "VYKGeometry.h"
 #include "VYKSmartPtr.h"
 #include "VYKSurLimits.h"
 
 extern VYKExport const IID IID_VYKSurface;
 
-class VYKExport VYKSurface : public virtual VYKBaseUnknown {
+class VYKExport VYKSurface : public virtual VYKGeometry {
   VYKDeclareInterface(VYKSurface);
 
  public:
-  virtual void GetLimits(VYKSurLimits& limits) const = 0;
-  virtual VYKMathPoint EvalPoint(double u, double v) const = 0;
+#define VYK_GEOMETRY_OPERATION VYK_GEOMETRY_DECLARE
+#include "VYKSurface.def"
+#undef VYK_GEOMETRY_OPERATION
 };
 VYKDeclareHandler(VYKSurface);

@@ -3,12 +3,21 @@
 #include "VYKGeoObjects.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "VYKMetaClass.h"
 
 namespace vykgeo {
 
 namespace {
+
+// The type codes of VYKGeometry::IsATypeOf that a kind of object answers, 1 (any geometry)
+// included.
+bool OfType(int code, std::initializer_list<int> codes) {
+  for (int c : codes)
+    if (c == code) return true;
+  return false;
+}
 
 class Tagged {
  public:
@@ -25,12 +34,13 @@ class GeoPoint : public VYKPoint, public Tagged {
 
  public:
   GeoPoint(const VYKMathPoint& point, const std::string& tag) : Tagged(tag), _point(point) {}
+  int IsATypeOf(int code) const override { return OfType(code, {1, 0x4000002}); }
   void GetCoord(double& x, double& y, double& z) const override { _point.GetCoord(x, y, z); }
   VYKMathPoint GetMathPoint() const override { return _point; }
 
  protected:
   HRESULT QueryOwnInterface(const IID& iid, void** out) override {
-    if (SUCCEEDED(VYKAnswer<VYKPoint>(this, iid, out))) return S_OK;
+    if (SUCCEEDED((VYKAnswer<VYKPoint, VYKGeometry>(this, iid, out)))) return S_OK;
     return VYKBaseUnknown::QueryOwnInterface(iid, out);
   }
 
@@ -46,6 +56,7 @@ class GeoLine : public VYKLine, public Tagged {
   GeoLine(const VYKMathPoint& origin, const VYKMathVector& direction, const VYKCrvLimits& limits,
           const std::string& tag)
       : Tagged(tag), _origin(origin), _direction(direction), _limits(limits) {}
+  int IsATypeOf(int code) const override { return OfType(code, {1, 0x3000002, 0x3500003}); }
   void GetLimits(VYKCrvLimits& limits) const override { limits = _limits; }
   VYKMathPoint EvalPoint(double t) const override { return _origin + _direction * t; }
   void GetOrigin(VYKMathPoint& origin) const override { origin = _origin; }
@@ -53,7 +64,7 @@ class GeoLine : public VYKLine, public Tagged {
 
  protected:
   HRESULT QueryOwnInterface(const IID& iid, void** out) override {
-    if (SUCCEEDED((VYKAnswer<VYKLine, VYKCurve>(this, iid, out)))) return S_OK;
+    if (SUCCEEDED((VYKAnswer<VYKLine, VYKCurve, VYKGeometry>(this, iid, out)))) return S_OK;
     return VYKBaseUnknown::QueryOwnInterface(iid, out);
   }
 
@@ -70,13 +81,14 @@ class GeoPlane : public VYKPlane, public Tagged {
  public:
   GeoPlane(const VYKMathPlane& plane, const VYKSurLimits& limits, const std::string& tag)
       : Tagged(tag), _plane(plane), _limits(limits) {}
+  int IsATypeOf(int code) const override { return OfType(code, {1, 0x6000002, 0x6090004}); }
   void GetLimits(VYKSurLimits& limits) const override { limits = _limits; }
   VYKMathPoint EvalPoint(double u, double v) const override { return _plane.EvalPoint(u, v); }
   void GetAxis(VYKMathPlane& plane) const override { plane = _plane; }
 
  protected:
   HRESULT QueryOwnInterface(const IID& iid, void** out) override {
-    if (SUCCEEDED((VYKAnswer<VYKPlane, VYKSurface>(this, iid, out)))) return S_OK;
+    if (SUCCEEDED((VYKAnswer<VYKPlane, VYKSurface, VYKGeometry>(this, iid, out)))) return S_OK;
     return VYKBaseUnknown::QueryOwnInterface(iid, out);
   }
 

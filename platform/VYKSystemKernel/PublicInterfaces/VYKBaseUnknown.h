@@ -39,6 +39,9 @@ class VYKExport VYKBaseUnknown {
 
   // True for an object made by a creation function of the dictionary.
   bool IsExtension() const { return _outer != nullptr; }
+  // True for an extension made through a conditional registration: the extended object does
+  // not keep it; it counts its own references and holds one on the extended object.
+  bool IsTearOff() const { return _tearOff; }
 
  protected:
   virtual ~VYKBaseUnknown();
@@ -53,6 +56,7 @@ class VYKExport VYKBaseUnknown {
   ULONG _refCount = 1;
   bool _dying = false;
   bool _immortal = false;
+  bool _tearOff = false;
   VYKBaseUnknown* _outer = nullptr;       // the extended object, for extensions
   VYKExtensionSet* _extensions = nullptr;  // extensions (of a primary) or ties (of an extension)
 };

@@ -56,17 +56,19 @@ void VYKBaseUnknown::GetLateTypeChain(std::vector<std::string>& chain) const {
 }
 
 ULONG VYKBaseUnknown::AddRef() {
-  if (_outer) return _outer->AddRef();
+  if (_outer && !_tearOff) return _outer->AddRef();
   return ++_refCount;
 }
 
 ULONG VYKBaseUnknown::Release() {
-  if (_outer) return _outer->Release();
+  if (_outer && !_tearOff) return _outer->Release();
   if (_dying) return 1;  // references taken and dropped by extensions during teardown
   if (--_refCount > 0) return _refCount;
   _dying = true;
   DestroyExtensions();
+  VYKBaseUnknown* outer = _tearOff ? _outer : nullptr;
   delete this;
+  if (outer) outer->Release();  // the reference a tear-off holds on what it extends
   return 0;
 }
 
@@ -98,9 +100,27 @@ HRESULT VYKBaseUnknown::QueryLocal(const IID& iid, void** out) {
   return E_NOINTERFACE;
 }
 
+namespace {
+// Set by QueryInterface around the creation function of a conditional registration: the BOA
+// builder then makes a tear-off instead of an extension the object keeps.
+bool g_makeTearOff = false;
+}  // namespace
+
 // The extension machinery: used by QueryInterface, ToCreateBOA and Tie_Construct.
 class VYKExtensionKit {
  public:
+  // The new object stands for `extended` with a count of its own, starting at 0 (the query's
+  // answer takes the first reference), and keeps `extended` alive while it lives.
+  static void AttachTearOff(VYKBaseUnknown* extended, VYKBaseUnknown* obj) {
+    obj->_refCount = 0;
+    obj->_outer = extended;
+    obj->_tearOff = true;
+    extended->AddRef();
+  }
+  static void DiscardTearOff(VYKBaseUnknown* obj) {
+    obj->_refCount = 1;
+    obj->Release();
+  }
   static VYKBaseUnknown* FindExtension(VYKBaseUnknown* extended, VYKMetaClass* meta) {
     return extended->_extensions ? extended->_extensions->Find(meta->GetClassName()) : nullptr;
   }
@@ -174,6 +194,25 @@ HRESULT VYKBaseUnknown::QueryInterface(const IID& iid, void** out) {
   if (!entry) return E_NOINTERFACE;
   if (entry->condition && !entry->condition(this, iid)) return E_NOINTERFACE;
   if (!entry->create) return E_NOINTERFACE;
+  if (entry->condition) {
+    // A conditional answer is a tear-off, made anew by every query that passes the condition:
+    // what the condition found is handed to this creation alone.
+    g_makeTearOff = true;
+    VYKBaseUnknown* tearOff = nullptr;
+    try {
+      tearOff = entry->create(this, iid);
+    } catch (...) {
+      g_makeTearOff = false;
+      throw;
+    }
+    g_makeTearOff = false;
+    if (!tearOff) return E_NOINTERFACE;
+    if (FAILED(VYKExtensionKit::QueryLocal(tearOff, iid, out))) {
+      if (tearOff->IsTearOff()) VYKExtensionKit::DiscardTearOff(tearOff);
+      return E_NOINTERFACE;
+    }
+    return S_OK;
+  }
   VYKBaseUnknown* ext = nullptr;
   if (VYKMetaClass* meta = fct_FindMetaObject(entry->className.c_str())) {
     ext = VYKExtensionKit::FindExtension(this, meta);
@@ -183,14 +222,19 @@ HRESULT VYKBaseUnknown::QueryInterface(const IID& iid, void** out) {
     ext = entry->create(this, iid);
     if (!ext || FAILED(VYKExtensionKit::QueryLocal(ext, iid, out))) return E_NOINTERFACE;
   }
-  // A conditional answer is asked again every time: the condition may change its mind.
-  if (!entry->condition) VYKExtensionKit::RememberAnswer(this, iid, ext);
+  VYKExtensionKit::RememberAnswer(this, iid, ext);
   return S_OK;
 }
 
 VYKBaseUnknown* ToCreateBOA(VYKBaseUnknown* extended, VYKBaseUnknown* object, VYKMetaClass* meta, const IID&,
                             VYKObjectCreator creator) {
+  bool tearOff = std::exchange(g_makeTearOff, false);
   if (!extended || !meta) return nullptr;
+  if (tearOff) {
+    if (!object) object = creator ? creator() : nullptr;
+    if (object) VYKExtensionKit::AttachTearOff(extended, object);
+    return object;
+  }
   if (VYKBaseUnknown* existing = VYKExtensionKit::FindExtension(extended, meta)) {
     if (object && object != existing) object->Release();
     return existing;
