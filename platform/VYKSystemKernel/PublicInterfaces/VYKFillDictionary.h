@@ -32,6 +32,20 @@ struct VYKDictionaryEntry {
   int flag;
 };
 
+// One registration as it was made: one VYKFillDictionary, with the late types it entered
+// (the class's, in its metaclass's order, "VYKNull" included; or the one of a name-only entry).
+struct VYKRegistrationRecord {
+  std::string className;  // empty for a name-only registration
+  std::string interfaceName;
+  VYKCreateFunction create;
+  VYKConditionFunction condition;
+  int flag;
+  std::vector<std::string> lateTypes;
+};
+
+// Every registration as made, in order.
+VYKExport std::vector<VYKRegistrationRecord> VYKListRegistrations();
+
 // Changes with every registration: what a cached look-up was made against.
 VYKExport unsigned long VYKDictionaryGeneration();
 // Every registration, in the order it was made.

@@ -8,6 +8,7 @@ struct Dictionary {
   unsigned long generation = 0;
   std::vector<VYKDictionaryEntry> entries;                   // in registration order
   std::map<std::pair<std::string, std::string>, size_t> at;  // (late type, interface) -> entry
+  std::vector<VYKRegistrationRecord> records;                 // one per registration made
 };
 Dictionary& Dict() {
   static auto* dict = new Dictionary;  // never destroyed: registrations are never undone
@@ -28,6 +29,8 @@ void Enter(const std::string& lateType, const std::string& itf, const std::strin
 VYKFillDictionary::VYKFillDictionary(VYKMetaClass* implementation, VYKMetaClass* itf, VYKCreateFunction create,
                                      VYKConditionFunction condition, int flag) {
   if (!implementation || !itf) return;
+  Dict().records.push_back({implementation->GetClassName(), itf->GetClassName(), create, condition, flag,
+                            implementation->GetExtendedTypes()});
   for (const std::string& lateType : implementation->GetExtendedTypes())
     Enter(lateType == "VYKNull" ? implementation->GetClassName() : lateType, itf->GetClassName(),
           implementation->GetClassName(), create, condition, flag);
@@ -36,12 +39,15 @@ VYKFillDictionary::VYKFillDictionary(VYKMetaClass* implementation, VYKMetaClass*
 VYKFillDictionary::VYKFillDictionary(const char* lateType, const char* interfaceName, VYKCreateFunction create,
                                      VYKConditionFunction condition, int flag) {
   if (!lateType || !interfaceName) return;
+  Dict().records.push_back({"", interfaceName, create, condition, flag, {lateType}});
   Enter(lateType, interfaceName, "", create, condition, flag);
 }
 
 unsigned long VYKDictionaryGeneration() { return Dict().generation; }
 
 std::vector<VYKDictionaryEntry> VYKListDictionary() { return Dict().entries; }
+
+std::vector<VYKRegistrationRecord> VYKListRegistrations() { return Dict().records; }
 
 const VYKDictionaryEntry* VYKFindRegistration(const std::vector<std::string>& chain, const char* itf) {
   Dictionary& d = Dict();
