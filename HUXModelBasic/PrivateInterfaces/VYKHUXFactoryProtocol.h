@@ -71,9 +71,9 @@ class VYKExport VYKHUXFactoryProtocol {
     });
   }
 
-  // An operation whose result is set late: C1, then in the try block of C2/C10 the body, which
-  // makes and drives the feature and hands it back; the result is the feature cast to the kind
-  // once the try block has closed, so that an operation that raised hands out nothing.
+  // An operation whose result is set late: LoadKnowledgeFunctions, then Guarded around the body,
+  // which makes and drives the feature and hands it back; the result is the feature cast to the
+  // kind once the try block has closed, so that an operation that raised hands out nothing.
   template <class Kind, class Body>
   static Kind CreateLate(VYKBoolean& flag, Body&& body) {
     LoadKnowledgeFunctions(flag);

@@ -53,24 +53,21 @@ Lines HelixSteps(const Lines& setters) {
   return Lines{Start("HUXHelix")} + setters + Lines{NotDatum(kHel), Configure(kHel)};
 }
 const Lines kHelixFirstSetters = {
-    On("VYKIHUXHelix::SetFirstElement", kHel, "HUXZeroDim.1"), On("VYKIHUXHelix::SetFirstFlag", kHel, "1"),
+    On("VYKIHUXHelix::SetFirstElement", kHel, "HUXZeroDim.1"),  On("VYKIHUXHelix::SetFirstFlag", kHel, "1"),
     On("VYKIHUXHelix::SetSecondElement", kHel, "HUXMonoDim.1"), On("VYKIHUXHelix::SetFirstParm", kHel, "First"),
     On("VYKIHUXHelix::SetSecondParm", kHel, "Second"),          On("VYKIHUXHelix::SetSecondFlag", kHel, "0")};
 
 const StepsCase kStepsCases[] = {
-    {"direction by three ratios",
-     "HUXDirection",
+    {"direction by three ratios", "HUXDirection",
      [](Part& p) { return VYKBaseUnknown_var(p.factory->CreateDirection(p.first, p.second, p.third)); },
      DirectionStart() + Lines{On("VYKIHUXDirection::SetRatios", kDir, "First, Second, Third"), TempoMode(kDir),
                               Configure(kDir), NotDatum(kDir)}},
-    {"direction along an element",
-     "HUXDirection",
+    {"direction along an element", "HUXDirection",
      [](Part& p) { return VYKBaseUnknown_var(p.factory->CreateDirectionElement(p.reference)); },
      DirectionStart() + Lines{On("VYKIHUXDirection::SetComponents", kDir, "0, 0, 1"),
                               On("VYKIHUXDirection::SetElement", kDir, "HUXMonoDim.1"), TempoMode(kDir),
                               Configure(kDir), NotDatum(kDir)}},
-    {"direction along an empty element: the z axis",
-     "HUXDirection",
+    {"direction along an empty element: the z axis", "HUXDirection",
      [](Part& p) { return VYKBaseUnknown_var(p.factory->CreateDirectionElement(nullptr)); },
      DirectionStart() + Lines{On("VYKIHUXDirection::SetComponents", kDir, "0, 0, 1"),
                               On("VYKIHUXDirection::SetElement", kDir, "(null)"), TempoMode(kDir), Configure(kDir),
@@ -92,13 +89,13 @@ const StepsCase kStepsCases[] = {
      "HUXExtremumPolar",
      [](Part& p) { return VYKBaseUnknown_var(p.factory->CreateExtremumPolar(-3, p.reference)); },
      {Start("HUXExtremumPolar"), Tolerance(kPol), On("VYKIHUXExtremumPolar::SetExtremumType", kPol, "-3"),
-      On("VYKIHUXExtremumPolar::SetProfile", kPol, "HUXMonoDim.1"), "VYKINukParmFactory::CreateLength(VYKFeatCont; Radius, 0)",
-      "VYKIParmAsStored::ValuateStored(Radius; 100000)", "VYKINukParmFactory::CreateAngle(VYKFeatCont; Angle, 0)",
-      "VYKIParmAsStored::ValuateStored(Angle; 100000)", "VYKINukParm::SetUserAccess(Radius; 1)",
-      "VYKINukParm::SetUserAccess(Angle; 1)", On("VYKISpecAttrAccess::SetSpecObject", kPol, "Radius, Radius, 0"),
+      On("VYKIHUXExtremumPolar::SetProfile", kPol, "HUXMonoDim.1"),
+      "VYKINukParmFactory::CreateLength(VYKFeatCont; Radius, 0)", "VYKIParmAsStored::ValuateStored(Radius; 100000)",
+      "VYKINukParmFactory::CreateAngle(VYKFeatCont; Angle, 0)", "VYKIParmAsStored::ValuateStored(Angle; 100000)",
+      "VYKINukParm::SetUserAccess(Radius; 1)", "VYKINukParm::SetUserAccess(Angle; 1)",
+      On("VYKISpecAttrAccess::SetSpecObject", kPol, "Radius, Radius, 0"),
       On("VYKISpecAttrAccess::SetSpecObject", kPol, "Angle, Angle, 0"), NotDatum(kPol), Configure(kPol)}},
-    {"helix with its seventh and eighth inputs: the eighth before the ninth, the seventh last",
-     "HUXHelix",
+    {"helix with its seventh and eighth inputs: the eighth before the ninth, the seventh last", "HUXHelix",
      [](Part& p) {
        return VYKBaseUnknown_var(
            p.factory->CreateHelix(p.element, 1, p.reference, p.first, p.second, 0, p.third, p.fourth, 1));
@@ -106,24 +103,21 @@ const StepsCase kStepsCases[] = {
      HelixSteps(kHelixFirstSetters + Lines{On("VYKIHUXHelix::SetFourthParm", kHel, "Fourth"),
                                            On("VYKIHUXHelix::SetThirdFlag", kHel, "1"),
                                            On("VYKIHUXHelix::SetThirdParm", kHel, "Third")})},
-    {"helix without its seventh input",
-     "HUXHelix",
+    {"helix without its seventh input", "HUXHelix",
      [](Part& p) {
        return VYKBaseUnknown_var(
            p.factory->CreateHelix(p.element, 1, p.reference, p.first, p.second, 0, nullptr, p.fourth, 1));
      },
-     HelixSteps(kHelixFirstSetters + Lines{On("VYKIHUXHelix::SetFourthParm", kHel, "Fourth"),
-                                           On("VYKIHUXHelix::SetThirdFlag", kHel, "1")})},
-    {"helix without its eighth input",
-     "HUXHelix",
+     HelixSteps(kHelixFirstSetters +
+                Lines{On("VYKIHUXHelix::SetFourthParm", kHel, "Fourth"), On("VYKIHUXHelix::SetThirdFlag", kHel, "1")})},
+    {"helix without its eighth input", "HUXHelix",
      [](Part& p) {
        return VYKBaseUnknown_var(
            p.factory->CreateHelix(p.element, 1, p.reference, p.first, p.second, 0, p.third, nullptr, 1));
      },
-     HelixSteps(kHelixFirstSetters + Lines{On("VYKIHUXHelix::SetThirdFlag", kHel, "1"),
-                                           On("VYKIHUXHelix::SetThirdParm", kHel, "Third")})},
-    {"helix without either: seven setters",
-     "HUXHelix",
+     HelixSteps(kHelixFirstSetters +
+                Lines{On("VYKIHUXHelix::SetThirdFlag", kHel, "1"), On("VYKIHUXHelix::SetThirdParm", kHel, "Third")})},
+    {"helix without either: seven setters", "HUXHelix",
      [](Part& p) {
        return VYKBaseUnknown_var(
            p.factory->CreateHelix(p.element, 1, p.reference, p.first, p.second, 0, nullptr, nullptr, 1));
@@ -131,9 +125,7 @@ const StepsCase kStepsCases[] = {
      HelixSteps(kHelixFirstSetters + Lines{On("VYKIHUXHelix::SetThirdFlag", kHel, "1")})},
     {"spiral, an empty input handed on",
      "HUXSpiral",
-     [](Part& p) {
-       return VYKBaseUnknown_var(p.factory->CreateSpiral(4, p.support, nullptr, p.element, p.first, 1));
-     },
+     [](Part& p) { return VYKBaseUnknown_var(p.factory->CreateSpiral(4, p.support, nullptr, p.element, p.first, 1)); },
      {Start("HUXSpiral"), On("VYKIHUXSpiral::SetFirstOption", kSpi, "4"),
       On("VYKIHUXSpiral::SetFirstElement", kSpi, "HUXBiDim.1"), On("VYKIHUXSpiral::SetSecondElement", kSpi, "(null)"),
       On("VYKIHUXSpiral::SetThirdElement", kSpi, "HUXZeroDim.1"), On("VYKIHUXSpiral::SetFirstParm", kSpi, "First"),

@@ -60,9 +60,12 @@ const TransformationCase kCases[] = {
      "HUXSymmetry",
      [](Part& p) { return VYKBaseUnknown_var(p.factory->CreateSymmetry(p.element, p.reference)); },
      [](bool on) {
-       return Lines{Start("HUXSymmetry"), On("VYKIHUXSymmetry::SetElementToTransform", kSym, "HUXZeroDim.1"),
-                    On("VYKIHUXSymmetry::SetReference", kSym, "HUXMonoDim.1"), CreationMode(kSym),
-                    Activate(kSym), Configure(kSym)} +
+       return Lines{Start("HUXSymmetry"),
+                    On("VYKIHUXSymmetry::SetElementToTransform", kSym, "HUXZeroDim.1"),
+                    On("VYKIHUXSymmetry::SetReference", kSym, "HUXMonoDim.1"),
+                    CreationMode(kSym),
+                    Activate(kSym),
+                    Configure(kSym)} +
               Inherit(kSym, on) + Lines{NotDatum(kSym)};
      },
      {{"ToTransfor", {"HUXZeroDim.1"}}, {"Reference", {"HUXMonoDim.1"}}, {"CreationMode", {"0"}}}},
@@ -70,10 +73,14 @@ const TransformationCase kCases[] = {
      "HUXAxisToAxis",
      [](Part& p) { return VYKBaseUnknown_var(p.factory->CreateAxisToAxis(p.element, p.reference, p.other)); },
      [](bool on) {
-       return Lines{Start("HUXAxisToAxis"), On("VYKIHUXAxisToAxis::SetElementToTransform", kA2A, "HUXZeroDim.1"),
+       return Lines{Start("HUXAxisToAxis"),
+                    On("VYKIHUXAxisToAxis::SetElementToTransform", kA2A, "HUXZeroDim.1"),
                     On("VYKIHUXAxisToAxis::SetReferenceAxis", kA2A, "HUXMonoDim.1"),
-                    On("VYKIHUXAxisToAxis::SetTargetAxis", kA2A, "HUXZeroDim.2"), CreationMode(kA2A),
-                    Activate(kA2A), Configure(kA2A), NotDatum(kA2A)} +
+                    On("VYKIHUXAxisToAxis::SetTargetAxis", kA2A, "HUXZeroDim.2"),
+                    CreationMode(kA2A),
+                    Activate(kA2A),
+                    Configure(kA2A),
+                    NotDatum(kA2A)} +
               Inherit(kA2A, on);
      },
      {{"ToTransfor", {"HUXZeroDim.1"}},
@@ -94,11 +101,16 @@ const TransformationCase kCases[] = {
                     Configure(kSca)} +
               Inherit(kSca, on);
      },
-     {{"ToTransfor", {"HUXZeroDim.1"}}, {"Reference", {"HUXMonoDim.1"}}, {"Ratio", {"First"}}, {"CreationMode", {"0"}}}},
+     {{"ToTransfor", {"HUXZeroDim.1"}},
+      {"Reference", {"HUXMonoDim.1"}},
+      {"Ratio", {"First"}},
+      {"CreationMode", {"0"}}}},
     {"rotation without inputs",
      "HUXRotate",
      [](Part& p) { return VYKBaseUnknown_var(p.factory->CreateRotate()); },
-     [](bool on) { return Lines{Start("HUXRotate"), NotDatum(kRot), Activate(kRot), Configure(kRot)} + Inherit(kRot, on); },
+     [](bool on) {
+       return Lines{Start("HUXRotate"), NotDatum(kRot), Activate(kRot), Configure(kRot)} + Inherit(kRot, on);
+     },
      {{"ToTransfor", {"(unset)"}}, {"Axis", {"(unset)"}}, {"Angle", {"(unset)"}}, {"CreationMode", {"(unset)"}}}},
     {"rotation about an axis by an angle",
      "HUXRotate",
@@ -123,15 +135,15 @@ const TransformationCase kCases[] = {
       {"CreationMode", {"(unset)"}}}},
     {"translation along a direction by a distance",
      "HUXTranslate",
-     [](Part& p) {
-       return VYKBaseUnknown_var(p.factory->CreateTranslateDirDist(p.element, p.direction, p.first));
-     },
+     [](Part& p) { return VYKBaseUnknown_var(p.factory->CreateTranslateDirDist(p.element, p.direction, p.first)); },
      [](bool on) {
        return Lines{Start("HUXTranslate"), NotDatum(kTra), Activate(kTra), Configure(kTra)} + Inherit(kTra, on) +
               Lines{On("VYKIHUXTranslate::SetElementToTransform", kTra, "HUXZeroDim.1"),
                     On("VYKIHUXTranslate::SetDirection", kTra, "HUXDirection.1"),
-                    On("VYKIHUXTranslate::SetDistance", kTra, "First"), On("VYKIHUXTranslate::SetType", kTra, "0"),
-                    On("VYKIHUXTranslate::SetBooleanOption", kTra, "1"), CreationMode(kTra)};
+                    On("VYKIHUXTranslate::SetDistance", kTra, "First"),
+                    On("VYKIHUXTranslate::SetType", kTra, "0"),
+                    On("VYKIHUXTranslate::SetBooleanOption", kTra, "1"),
+                    CreationMode(kTra)};
      },
      {{"ToTransfor", {"HUXZeroDim.1"}},
       {"Direction", {"HUXDirection.1"}},

@@ -168,8 +168,7 @@ VYKIHUXRotate_var VYKHUXFactory::CreateRotateAxisAngle(VYKISpecObject_var elemen
 
 // As the rotation: the inputs after the body, outside any try block; the type after the
 // distance.
-VYKIHUXTranslate_var VYKHUXFactory::CreateTranslateDirDist(VYKISpecObject_var element,
-                                                           VYKIHUXDirection_var direction,
+VYKIHUXTranslate_var VYKHUXFactory::CreateTranslateDirDist(VYKISpecObject_var element, VYKIHUXDirection_var direction,
                                                            VYKINukParm_var distance) {
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   VYKIHUXTranslate_var result = CreateTranslateFeature(charHUXTranslate);

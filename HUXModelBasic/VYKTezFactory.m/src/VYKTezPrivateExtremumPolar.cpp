@@ -9,8 +9,8 @@ namespace {
 using Keys = VYKKeySetVYKHybridShape;
 
 // The two statics differ only in the attribute and its key slot.
-HRESULT SetParameter(const VYKIHUXExtremumPolar_var& extremum, const VYKINukParm_var& parameter,
-                     VYKISpecAttrKey** slot, const char* attribute) {
+HRESULT SetParameter(const VYKIHUXExtremumPolar_var& extremum, const VYKINukParm_var& parameter, VYKISpecAttrKey** slot,
+                     const char* attribute) {
   VYKISpecObject_var value(parameter);
   VYKISpecAttrKey* key = nullptr;
   {
