@@ -71,6 +71,16 @@ class VYKExport VYKHUXFactoryProtocol {
     });
   }
 
+  // An operation whose result is set late: LoadKnowledgeFunctions, then Guarded around the body,
+  // which makes and drives the feature and hands it back; the result is the feature cast to the
+  // kind once the try block has closed, so that an operation that raised hands out nothing.
+  template <class Kind, class Body>
+  static Kind CreateLate(VYKBoolean& flag, Body&& body) {
+    LoadKnowledgeFunctions(flag);
+    VYKISpecObject_var feature = Guarded(std::forward<Body>(body));
+    return Kind(feature);
+  }
+
   // A sub-typed family: the late type whose keys hold "Type" and "TypeObject", its two key
   // slots, and its kind maker in the private factory.
   struct KindFamily {

@@ -26,6 +26,12 @@ class VYKExport VYKHUXFactory : public VYKIHUXFactory {
   // when the part has one. No try block: errors reach the calling operation.
   VYKISpecObject_var InstanciateFeature(const char* typeName);
 
+  // The rotation or translation of late type `typeName`, active, configured and not a datum;
+  // its inputs and creation mode are left to the caller. Empty, with nothing else done, when
+  // the feature does not answer the kind.
+  VYKIHUXRotate_var CreateRotateFeature(const char* typeName);
+  VYKIHUXTranslate_var CreateTranslateFeature(const char* typeName);
+
   // When the surface-design settings ask for it (inherit-graphic-properties mode not 0), makes
   // the feature a copy node (VYKISurfacicCopyNode, value 1) and returns that status. S_FALSE,
   // and nothing done, without settings, with the mode 0, or for a feature without copy node.

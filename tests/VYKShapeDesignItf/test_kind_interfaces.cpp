@@ -13,6 +13,7 @@
 #include "VYKICatalogManager.h"
 #include "VYKIDocument.h"
 #include "VYKIHUXDatum.h"
+#include "VYKIHUXDatumTempo.h"
 #include "VYKIKRVConceptManager.h"
 #include "VYKIKRVFeatureFactory.h"
 #include "VYKINukParmFactory.h"
@@ -124,6 +125,15 @@ const Answer kAnswers[] = {
     HUX_ANSWER(VYKIHUXHealing, "HUXHealing", true),
     HUX_ANSWER(VYKIHUXHealing, "HUXAssemble", false),
     HUX_ANSWER(VYKIHUXPositionTransfo, "HUXPositionTransfo", true),
+    HUX_ANSWER(VYKIHUXDirection, "HUXDirection", true),
+    HUX_ANSWER(VYKIHUXDirection, "HUXLine", false),
+    HUX_ANSWER(VYKIHUXAxisToAxis, "HUXAxisToAxis", true),
+    HUX_ANSWER(VYKIHUXTransfo, "HUXSymmetry", true),
+    HUX_ANSWER(VYKIHUXTransfo, "HUXGridTranslate", true),
+    HUX_ANSWER(VYKIHUXTransfo, "HUXPositionTransfo", false),
+    HUX_ANSWER(VYKIHUXTranslate, "HUXGridTranslate", true),
+    HUX_ANSWER(VYKIHUXExtremumPolar, "HUXExtremumPolar", true),
+    HUX_ANSWER(VYKIHUXExtremumPolar, "HUXExtremum", false),
 };
 
 TEST_F(KindInterfaces, FeaturesAnswerTheKindsOfTheirFamily) {
@@ -204,6 +214,17 @@ TEST_F(KindInterfaces, ASetterJournalsItsCallAndFillsTheRolesOfTheTypeObject) {
                                              "VYKIHUXPointCoord::SetRefPoint(HUXPoint.1; HUXZeroDim.1)",
                                              "VYKIHUXPointCoord::SetRefPoint(HUXPoint.1; (null))"}));
   EXPECT_EQ(Held(point, "Type"), Lines{"(unset)"}) << "the setters write only their roles";
+}
+
+// Arguments of one role fill a list from its first position: the affinity's three ratios.
+TEST_F(KindInterfaces, TheAffinityKeepsItsThreeRatiosInOrder) {
+  Part part;
+  VYKISpecObject_var affinity = part.Make("HUXAffinity");
+  VYKINukParm_var x = part.Length("X", 1.0), y = part.Length("Y", 2.0), z = part.Length("Z", 3.0);
+  vyktest::Journal journal;
+  EXPECT_EQ(VYKIHUXAffinity_var(affinity)->SetRatios(x, y, z), S_OK);
+  EXPECT_EQ(journal.Lines("VYKIHUX"), Lines{"VYKIHUXAffinity::SetRatios(HUXAffinity.1; X, Y, Z)"});
+  EXPECT_EQ(Held(affinity, "Ratio"), (Lines{"X", "Y", "Z"}));
 }
 
 // A point whose type object is of another kind, or that has none, keeps what it can: the call
@@ -347,6 +368,35 @@ TEST_F(KindInterfaces, TheDatumBehaviourTakesAMode) {
   EXPECT_EQ(journal.Lines("VYKISurfacicDatumBehavior"),
             (Lines{"VYKISurfacicDatumBehavior::SetDatumMode(HUXBiDim.1; 1)",
                    "VYKISurfacicDatumBehavior::SetDatumMode(HUXBiDim.1; 0)"}));
+}
+
+// The mode starts at 0, is journaled when set and read back as set; inner features have none.
+TEST_F(KindInterfaces, GeometricFeaturesKeepADatumTemporaryMode) {
+  Part part;
+  VYKISpecObject_var direction = part.Make("HUXDirection");
+  VYKIHUXDatumTempo_var tempo(direction);
+  ASSERT_TRUE(tempo);
+  EXPECT_TRUE(VYKIHUXDatumTempo_var(part.Make("HUXLine")));
+  EXPECT_FALSE(VYKIHUXDatumTempo_var(part.Make("HUXInternal")));
+  int mode = -1;
+  EXPECT_EQ(tempo->GetTempoMode(mode), S_OK);
+  EXPECT_EQ(mode, 0);
+  vyktest::Journal journal;
+  EXPECT_EQ(tempo->SetTempoMode(1), S_OK);
+  tempo->GetTempoMode(mode);
+  EXPECT_EQ(mode, 1);
+  EXPECT_EQ(VYKIHUXDatumTempo_var(direction)->GetTempoMode(mode), S_OK);
+  EXPECT_EQ(mode, 1) << "one mode per feature, whatever the query";
+  EXPECT_EQ(journal.Lines(), Lines{"VYKIHUXDatumTempo::SetTempoMode(HUXDirection.1; 1)"});
+  {
+    vyktest::FaultPlan plan;
+    plan.RaiseOnCall("VYKIHUXDatumTempo::SetTempoMode");
+    VYKError* err = vyktest::CatchPlatformError([&] { tempo->SetTempoMode(2); });
+    ASSERT_NE(err, nullptr);
+    err->Flush();
+  }
+  tempo->GetTempoMode(mode);
+  EXPECT_EQ(mode, 1) << "a failed call keeps the mode";
 }
 
 TEST_F(KindInterfaces, GeometricFeaturesKeepTheirDatumData) {

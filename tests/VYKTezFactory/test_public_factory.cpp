@@ -541,7 +541,7 @@ const LaterCase kLaterCases[] = {
     {"CreateIntersect", [](VYKIHUXFactory* f, VYKISpecObject_var e) { f->CreateIntersect(e, e, 0, 0); }},
     {"CreateExtrude", [](VYKIHUXFactory* f, VYKISpecObject_var e) { f->CreateExtrude(e, nullptr, nullptr, nullptr, 0); }},
     {"CreateSplineEmpty", [](VYKIHUXFactory* f, VYKISpecObject_var) { f->CreateSplineEmpty(); }},
-    {"CreateSymmetry", [](VYKIHUXFactory* f, VYKISpecObject_var e) { f->CreateSymmetry(e, e); }},
+    {"CreateTrim", [](VYKIHUXFactory* f, VYKISpecObject_var e) { f->CreateTrim(e, 0, e, 1); }},
     {"CreateSpline",
      [](VYKIHUXFactory* f, VYKISpecObject_var e) {
        VYKListValVYKISpecObject_var elements;

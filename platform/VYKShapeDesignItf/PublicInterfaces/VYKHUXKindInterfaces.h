@@ -1,9 +1,7 @@
 #pragma once
 // Every kind interface that the feature factories name: those of the kinds table and the
 // kind interfaces declared on their own.
-#include "VYKIHUXAxisToAxis.h"
 #include "VYKIHUXCurveCst.h"
-#include "VYKIHUXDirection.h"
 #include "VYKIHUXExtractMulti.h"
 #include "VYKIHUXExtractSolide.h"
 #include "VYKIHUXGridSet.h"
@@ -13,6 +11,7 @@
 #include "VYKIHUX3DCurveOffset.h"
 #include "VYKIHUXAffinity.h"
 #include "VYKIHUXAssemble.h"
+#include "VYKIHUXAxisToAxis.h"
 #include "VYKIHUXAxisExplicit.h"
 #include "VYKIHUXAxisLine.h"
 #include "VYKIHUXBlend.h"
@@ -34,6 +33,7 @@
 #include "VYKIHUXCurvePar.h"
 #include "VYKIHUXCurveSmooth.h"
 #include "VYKIHUXCylinder.h"
+#include "VYKIHUXDirection.h"
 #include "VYKIHUXExtrapol.h"
 #include "VYKIHUXExtremum.h"
 #include "VYKIHUXExtremumPolar.h"
@@ -97,5 +97,6 @@
 #include "VYKIHUXSweepSegment.h"
 #include "VYKIHUXSweepUnspec.h"
 #include "VYKIHUXSymmetry.h"
+#include "VYKIHUXTransfo.h"
 #include "VYKIHUXTranslate.h"
 #include "VYKIHUXTrim.h"

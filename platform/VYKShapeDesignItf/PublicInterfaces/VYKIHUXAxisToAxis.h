@@ -1,10 +1,10 @@
 #pragma once
 // The axis-to-axis transformation.
-#include "VYKSmartPtr.h"
-
-extern VYKExport const IID IID_VYKIHUXAxisToAxis;
+#include "VYKHUXKindTable.h"
 
 class VYKExport VYKIHUXAxisToAxis : public virtual VYKBaseUnknown {
   VYKDeclareInterface(VYKIHUXAxisToAxis);
+
+ public:
+  VYK_HUX_SETTERS_VYKIHUXAxisToAxis(VYK_HUX_PURE_SETTER)
 };
-VYKDeclareHandler(VYKIHUXAxisToAxis);

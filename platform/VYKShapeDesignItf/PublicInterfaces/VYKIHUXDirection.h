@@ -1,10 +1,10 @@
 #pragma once
-// The direction feature.
-#include "VYKSmartPtr.h"
-
-extern VYKExport const IID IID_VYKIHUXDirection;
+// The direction feature ("HUXDirection" and its sub-types).
+#include "VYKHUXKindTable.h"
 
 class VYKExport VYKIHUXDirection : public virtual VYKBaseUnknown {
   VYKDeclareInterface(VYKIHUXDirection);
+
+ public:
+  VYK_HUX_SETTERS_VYKIHUXDirection(VYK_HUX_PURE_SETTER)
 };
-VYKDeclareHandler(VYKIHUXDirection);
