@@ -13,8 +13,6 @@
 #include "VYKIPrtContainer.h"
 #include "VYKISurfacicCopyNode.h"
 #include "VYKISurfacicDatumBehavior.h"
-#include "VYKMfErrNotYetImplemented.h"
-#include "VYKMmrBftier.h"
 #include "VYKTezFactoryUtilities.h"
 #include "VYKTezLibrary.h"
 #include "VYKTezNameConstants.h"
@@ -26,14 +24,6 @@ VYKBoolean VYKHUXFactory::_fenrixFlag = 0;
 namespace {
 
 using Protocol = VYKHUXFactoryProtocol;
-
-// The trace code and the place that the feature modeler's hook records for a raise.
-constexpr int kRaiseTraceCode = 33339;
-
-[[noreturn]] void RaiseNotYetImplemented(int line, const char* file) {
-  VYKMmrBftier::ZyvaMmrBftier(kRaiseTraceCode, "VYKMfRaise", line, file);
-  VYKError::Throw(new VYKMfErrNotYetImplemented, file, line);
-}
 
 }  // namespace
 
@@ -81,7 +71,7 @@ VYKISpecObject_var VYKHUXFactory::CreateZeroDim() {
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   return Protocol::Guarded([&] {
     VYKISpecObject_var feature = InstanciateFeature(charHUXZeroDim);
-    Protocol::SetDatumMode(feature, 1);
+    Protocol::SetDatumMode(feature, Protocol::kDatum);
     Protocol::InitConfiguration(feature);
     return feature;
   });
@@ -91,7 +81,7 @@ VYKISpecObject_var VYKHUXFactory::CreateMonoDim() {
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   return Protocol::Guarded([&] {
     VYKISpecObject_var feature = InstanciateFeature(charHUXMonoDim);
-    Protocol::SetDatumMode(feature, 1);
+    Protocol::SetDatumMode(feature, Protocol::kDatum);
     Protocol::InitConfiguration(feature);
     return feature;
   });
@@ -103,7 +93,7 @@ VYKISpecObject_var VYKHUXFactory::CreateBiDim() {
   return Protocol::Guarded([&] {
     VYKISpecObject_var feature = InstanciateFeature(charHUXBiDim);
     VYKISurfacicDatumBehavior_var datum(feature);
-    if (!!datum) datum->SetDatumMode(1);
+    if (!!datum) datum->SetDatumMode(Protocol::kDatum);
     Protocol::InitConfiguration(feature);
     return feature;
   });
@@ -125,7 +115,7 @@ HRESULT VYKHUXFactory::ForwardToDatum(VYKBaseUnknown_var object, void* data, int
 // ===== The families not built yet.
 
 #define HUX_FACTORY_LATER(Result, Operation, Parameters) \
-  Result VYKHUXFactory::Operation Parameters { RaiseNotYetImplemented(__LINE__, __FILE__); }
+  Result VYKHUXFactory::Operation Parameters { Protocol::RaiseNotYetImplemented(__LINE__, __FILE__); }
 #include "VYKHUXFactoryLater.def"
 
 // The dictionary calls this only for a container that has no factory yet. The catalog is
