@@ -51,7 +51,7 @@ std::string TypeObjectOf(const VYKISpecObject_var& feature) {
   return typeObject ? typeObject->GetType().ToStdString() : "(null)";
 }
 
-// ===== C2 and C10.
+// ===== The try block.
 
 TEST_F(FactoryProtocol, TheTryBlockThrowsEveryPlatformErrorOnAsTheSameObject) {
   EXPECT_EQ(Protocol::Guarded([] { return 42; }), 42);
@@ -82,7 +82,7 @@ TEST_F(FactoryProtocol, TheTryBlockThrowsEveryPlatformErrorOnAsTheSameObject) {
   EXPECT_EQ(local.Leaked(), 0);
 }
 
-// ===== C4.
+// ===== The kind stamp.
 
 struct KindCase {
   const char* name;
@@ -245,7 +245,7 @@ TEST_F(FactoryProtocol, ErrorsOfTheWritesGoOn) {
   }
 }
 
-// ===== C5, C8 and C9 on a feature, and on nothing.
+// ===== The tolerance, the configuration and the datum mark on a feature, and on nothing.
 
 TEST_F(FactoryProtocol, TheOtherStepsDoNothingForAnEmptyFeature) {
   Part part;

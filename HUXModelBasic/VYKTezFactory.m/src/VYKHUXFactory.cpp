@@ -25,6 +25,9 @@ namespace {
 
 using Protocol = VYKHUXFactoryProtocol;
 
+// The copy-node mode of a feature that inherits the graphic properties of its inputs.
+constexpr int kInheritsGraphicProperties = 1;
+
 }  // namespace
 
 VYKHUXFactory::VYKHUXFactory() = default;
@@ -62,7 +65,7 @@ HRESULT VYKHUXFactory::ApplyInheritGPMode(const VYKISpecObject_var& feature) {
   if (!settings || settings->GetInheritGPMode() == 0) return S_FALSE;
   VYKISurfacicCopyNode_var copyNode(feature);
   if (!copyNode) return S_FALSE;
-  return copyNode->SetCopyNode(1);
+  return copyNode->SetCopyNode(kInheritsGraphicProperties);
 }
 
 // ===== The input-less features of each dimension, and the datum forwarding.
