@@ -16,11 +16,11 @@ enum class VYKTezKindFamily {
 template <VYKTezKindFamily Family, class KindInterface>
 struct VYKTezKindIndex;
 
-#define HUX_KIND_INDEX(Family, Index, KindInterface)                         \
-  class KindInterface;                                                       \
-  template <>                                                                \
-  struct VYKTezKindIndex<VYKTezKindFamily::Family, KindInterface> {          \
-    static constexpr int value = Index;                                      \
+#define HUX_KIND_INDEX(Family, Index, KindInterface)                \
+  class KindInterface;                                              \
+  template <>                                                       \
+  struct VYKTezKindIndex<VYKTezKindFamily::Family, KindInterface> { \
+    static constexpr int value = Index;                             \
   };
 #define HUX_KIND(Family, Index, LateType, SubTypeTest, KindInterface) HUX_KIND_INDEX(Family, Index, KindInterface)
 #define HUX_KIND_ALSO(Family, Index, KindInterface) HUX_KIND_INDEX(Family, Index, KindInterface)
