@@ -98,14 +98,14 @@ class VYKExport VYKHUXFactoryProtocol {
   // Each family of the kind table: its KindFamily (Points, Lines, ...), and its stamps
   // Stamp<Family>Kind(feature, index) and Stamp<Family>Kind<KindInterface>(feature), the second
   // with the index of the table's row for that interface.
-#define HUX_KIND_FAMILY(Family)                                                                \
-  static const KindFamily Family##s;                                                           \
-  static void Stamp##Family##Kind(const VYKISpecObject_var& feature, int index) {              \
-    StampKind(Family##s, feature, index);                                                      \
-  }                                                                                            \
-  template <class KindInterface>                                                               \
-  static void Stamp##Family##Kind(const VYKISpecObject_var& feature) {                         \
-    StampKind(Family##s, feature, KindIndex<VYKTezKindFamily::Family, KindInterface>);         \
+#define HUX_KIND_FAMILY(Family)                                                        \
+  static const KindFamily Family##s;                                                   \
+  static void Stamp##Family##Kind(const VYKISpecObject_var& feature, int index) {      \
+    StampKind(Family##s, feature, index);                                              \
+  }                                                                                    \
+  template <class KindInterface>                                                       \
+  static void Stamp##Family##Kind(const VYKISpecObject_var& feature) {                 \
+    StampKind(Family##s, feature, KindIndex<VYKTezKindFamily::Family, KindInterface>); \
   }
 #include "VYKTezKindIndices.def"
 

@@ -34,7 +34,8 @@ class VYKExport VYKHUXPrivateFactory : public VYKIHUXPrivateFactory {
   // The creator that the creation function hands to the BOA builder.
   static VYKBaseUnknown* CreateItself();
 
-#define VYK_HUX_PRIVATE_FACTORY_OPERATION(Order, Group, Result, Operation, Parameters) Result Operation Parameters override;
+#define VYK_HUX_PRIVATE_FACTORY_OPERATION(Order, Group, Result, Operation, Parameters) \
+  Result Operation Parameters override;
 #include "VYKIHUXPrivateFactory.def"
 
   // The public factory's way to the datum creators: each calls the creator of that name on

@@ -36,8 +36,8 @@ VYKIHUXPlaneEquation_var VYKHUXFactory::CreatePlaneEquation(VYKINukParm_var a, V
   return Protocol::CreateKind<VYKIHUXPlaneEquation_var>(
       _fenrixFlag, [&] { return MakePlane<VYKIHUXPlaneEquation>(*this); },
       [&](const VYKIHUXPlaneEquation_var& plane) {
-        plane->SetCoefficients(Protocol::Cast<VYKINukParm_var>(a), Protocol::Cast<VYKINukParm_var>(b), Protocol::Cast<VYKINukParm_var>(c),
-                               Protocol::Cast<VYKINukParm_var>(d));
+        plane->SetCoefficients(Protocol::Cast<VYKINukParm_var>(a), Protocol::Cast<VYKINukParm_var>(b),
+                               Protocol::Cast<VYKINukParm_var>(c), Protocol::Cast<VYKINukParm_var>(d));
       });
 }
 
@@ -75,9 +75,7 @@ VYKIHUXPlane1Line1Pt_var VYKHUXFactory::CreatePlane1Line1Pt(VYKISpecObject_var p
 VYKIHUXPlane1Curve_var VYKHUXFactory::CreatePlane1Curve(VYKISpecObject_var curve) {
   return Protocol::CreateKind<VYKIHUXPlane1Curve_var>(
       _fenrixFlag, [&] { return MakePlane<VYKIHUXPlane1Curve>(*this); },
-      [&](const VYKIHUXPlane1Curve_var& plane) {
-        plane->SetElement1(Protocol::Cast<VYKISpecObject_var>(curve));
-      });
+      [&](const VYKIHUXPlane1Curve_var& plane) { plane->SetElement1(Protocol::Cast<VYKISpecObject_var>(curve)); });
 }
 
 VYKIHUXPlaneTangent_var VYKHUXFactory::CreatePlaneTangent(VYKISpecObject_var surface, VYKISpecObject_var point) {

@@ -21,7 +21,9 @@ using Protocol = VYKHUXFactoryProtocol;
 VYKIHUXPointCoord_var SetCoordinatesOf(const VYKISpecObject_var& feature, const VYKINukParm_var& x,
                                        const VYKINukParm_var& y, const VYKINukParm_var& z) {
   VYKIHUXPointCoord_var point(feature);
-  if (!!point) point->SetCoordinates(Protocol::Cast<VYKINukParm_var>(x), Protocol::Cast<VYKINukParm_var>(y), Protocol::Cast<VYKINukParm_var>(z));
+  if (!!point)
+    point->SetCoordinates(Protocol::Cast<VYKINukParm_var>(x), Protocol::Cast<VYKINukParm_var>(y),
+                          Protocol::Cast<VYKINukParm_var>(z));
   return point;
 }
 
@@ -87,9 +89,7 @@ VYKIHUXPointTangent_var VYKHUXFactory::CreatePointTangent(VYKISpecObject_var cur
 VYKIHUXPointCenter_var VYKHUXFactory::CreatePointCenter(VYKISpecObject_var curve) {
   return Protocol::CreateKind<VYKIHUXPointCenter_var>(
       _fenrixFlag, [&] { return MakePoint<VYKIHUXPointCenter>(*this); },
-      [&](const VYKIHUXPointCenter_var& point) {
-        point->SetCurve(Protocol::Cast<VYKISpecObject_var>(curve));
-      });
+      [&](const VYKIHUXPointCenter_var& point) { point->SetCurve(Protocol::Cast<VYKISpecObject_var>(curve)); });
 }
 
 // The reference point is optional: without one the point lies where the direction through the

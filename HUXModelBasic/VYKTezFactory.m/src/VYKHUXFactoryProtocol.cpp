@@ -20,9 +20,9 @@ constexpr const char* kRaisePlace = "VYKMfRaise";
 
 // The cutting points write the point keys, and the explicit axis the line keys: the keys are
 // those of the family's late type, whatever the start-up.
-#define HUX_KIND_FAMILY(Family)                                                                       \
-  const VYKHUXFactoryProtocol::KindFamily VYKHUXFactoryProtocol::Family##s = {                        \
-      "HUX" #Family, &Keys::_keyHUX##Family##Type, &Keys::_keyHUX##Family##TypeObject,                \
+#define HUX_KIND_FAMILY(Family)                                                        \
+  const VYKHUXFactoryProtocol::KindFamily VYKHUXFactoryProtocol::Family##s = {         \
+      "HUX" #Family, &Keys::_keyHUX##Family##Type, &Keys::_keyHUX##Family##TypeObject, \
       &VYKIHUXPrivateFactory::Create##Family##TypeObject};
 #include "VYKTezKindIndices.def"
 

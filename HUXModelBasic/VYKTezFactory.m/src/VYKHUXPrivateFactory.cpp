@@ -50,8 +50,8 @@ VYKISpecObject_var MakeTypeObject(const VYKIContainer_var& container, VYKTezKind
     const char* lateType = VYKTezKindLateType(family, index);
     if (!lateType) return result;
     result = VYKTezFactoryUtilities::InstanciateHUXStartUp(VYKUnicodeString(lateType), container);
-    if (family == VYKTezKindFamily::Sweep && index == Protocol::KindIndex<VYKTezKindFamily::Sweep, VYKIHUXSweepUnspec> &&
-        !!result)
+    if (family == VYKTezKindFamily::Sweep &&
+        index == Protocol::KindIndex<VYKTezKindFamily::Sweep, VYKIHUXSweepUnspec> && !!result)
       AddPositioningInputs(result, container);
     Protocol::InitConfiguration(result);
   }
@@ -160,8 +160,10 @@ VYKISpecObject_var VYKHUXPrivateFactory::CreateFilletTypeObject(int index) {
   return MakeTypeObject(Container(), VYKTezKindFamily::Fillet, index, Load::Yes);
 }
 
-#define HUX_PF_LATER(Result, Operation, Parameters) \
-  Result VYKHUXPrivateFactory::Operation Parameters { VYKHUXFactoryProtocol::RaiseNotYetImplemented(__LINE__, __FILE__); }
+#define HUX_PF_LATER(Result, Operation, Parameters)                    \
+  Result VYKHUXPrivateFactory::Operation Parameters {                  \
+    VYKHUXFactoryProtocol::RaiseNotYetImplemented(__LINE__, __FILE__); \
+  }
 #include "VYKHUXPrivateFactoryLater.def"
 
 // The dictionary calls this only for a container that has no private factory yet. The new
