@@ -52,15 +52,16 @@ class VYKExport VYKHUXFactoryProtocol {
     void operator()(const VYKISpecObject_var&) const {}
   };
 
-  // The kind's setters and the datum mark of an operation that hands out its kind interface: the kind cast, the kind's
-  // setters on a feature that answers it, the family step whether or not it answered, then the
-  // mark "not a datum". The result is the kind interface, empty on a feature without it.
+  // The kind's setters and the datum mark of an operation that hands out its kind interface:
+  // the kind cast, the kind's setters on a feature that answers it, the family step whether or
+  // not it answered, then the mark "not a datum". The result is the kind interface, empty on a
+  // feature without it.
   template <class Kind, class Setters, class Family = NoFamilyStep>
   static Kind DriveKind(const VYKISpecObject_var& feature, Setters&& setters, Family&& family = {}) {
     Kind kind(feature);
     if (!!kind) std::forward<Setters>(setters)(kind);
     std::forward<Family>(family)(feature);
-    SetDatumMode(feature, 0);
+    SetDatumMode(feature, kNotADatum);
     return kind;
   }
 
