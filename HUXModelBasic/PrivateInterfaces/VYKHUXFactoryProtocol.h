@@ -1,22 +1,24 @@
 #pragma once
-// The steps that the public factory's create operations are made of. Each operation runs the
-// steps it needs, in its own order; the step names are the protocol's:
+// The steps that the public factory's create operations are made of, and what the family files
+// of the factories share. Each operation runs the steps it needs, in its own order; the road of
+// a sub-typed feature is:
 //
-//   C1  LoadKnowledgeFunctions        the knowledge-function hook, first of all
-//   C2  Guarded                       the try block around the rest of the operation; its
-//   C10                               handler throws every caught platform error on, the same
-//                                     object; anything else passes through untouched
-//   C3  VYKHUXFactory::InstanciateFeature
-//   C4  StampPointKind ... StampFilletKind, or MakeTypeObject then WriteKind: "Type" and
-//       "TypeObject" of a sub-typed family
-//   C5  StoreTolerance
-//   C6  the kind cast and the setters, written in each operation
-//   C7c VYKHUXFactory::ApplyInheritGPMode
-//   C8  InitConfiguration, InitSpecificConfiguration
-//   C9  SetDatumMode
+//   LoadKnowledgeFunctions        the knowledge-function hook, first of all
+//   Guarded                       the try block around the rest of the operation; its handler
+//                                 throws every caught platform error on, the same object;
+//                                 anything else passes through untouched
+//   InstanciateFeature            the family's start-up (VYKHUXFactory::InstanciateFeature)
+//   Stamp<Family>Kind             "Type" and "TypeObject" of a sub-typed family (or
+//                                 MakeTypeObject then WriteKind)
+//   StoreTolerance                the lay-down tolerance
+//   DriveKind                     the kind cast and the kind's setters, each input handed on
+//                                 through Cast, then the family step (Oriented, ...)
+//   ApplyInheritGPMode            the copy node (VYKHUXFactory::ApplyInheritGPMode)
+//   InitConfiguration             the algorithm configuration (and InitSpecificConfiguration)
+//   SetDatumMode                  the datum mark
 //
-// No step catches an error of its own, except the attribute-access queries of C4 (see
-// AttributeAccessOf).
+// No step catches an error of its own, except the attribute-access queries of the kind stamp
+// (see AttributeAccessOf).
 #include <utility>
 
 #include "VYKError.h"
@@ -25,16 +27,18 @@
 #include "VYKISpecAttrKey.h"
 #include "VYKISpecObject.h"
 #include "VYKMathVector.h"
+#include "VYKSmartPtr.h"
+#include "VYKTezKinds.h"
 #include "VYKTypes.h"
 
 class VYKExport VYKHUXFactoryProtocol {
  public:
   VYKHUXFactoryProtocol() = delete;
 
-  // C1. The status is not looked at.
+  // The knowledge-function hook. The status is not looked at.
   static void LoadKnowledgeFunctions(VYKBoolean& flag);
 
-  // C2 and C10: runs `body` in a platform try block and returns its result. A caught platform
+  // The try block: runs `body` in a platform try block and returns its result. A caught platform
   // error is thrown on unchanged; the body's smart pointers are released as it passes.
   template <class Body>
   static auto Guarded(Body&& body) -> decltype(body()) {
@@ -48,20 +52,22 @@ class VYKExport VYKHUXFactoryProtocol {
     void operator()(const VYKISpecObject_var&) const {}
   };
 
-  // C6 and C9 of an operation that hands out its kind interface: the kind cast, the kind's
-  // setters on a feature that answers it, the family step whether or not it answered, then the
-  // mark "not a datum". The result is the kind interface, empty on a feature without it.
+  // The kind's setters and the datum mark of an operation that hands out its kind interface:
+  // the kind cast, the kind's setters on a feature that answers it, the family step whether or
+  // not it answered, then the mark "not a datum". The result is the kind interface, empty on a
+  // feature without it.
   template <class Kind, class Setters, class Family = NoFamilyStep>
   static Kind DriveKind(const VYKISpecObject_var& feature, Setters&& setters, Family&& family = {}) {
     Kind kind(feature);
     if (!!kind) std::forward<Setters>(setters)(kind);
     std::forward<Family>(family)(feature);
-    SetDatumMode(feature, 0);
+    SetDatumMode(feature, kNotADatum);
     return kind;
   }
 
-  // The whole of such an operation: C1, then in the try block of C2/C10 the feature that `make`
-  // instantiates and stamps (C3 to C5, in the family's order), and DriveKind.
+  // The whole of such an operation: the knowledge-function hook, then in the try block the
+  // feature that `make` instantiates and stamps (with its tolerance, in the family's order), and
+  // DriveKind.
   template <class Kind, class Make, class Setters, class Family = NoFamilyStep>
   static Kind CreateKind(VYKBoolean& flag, Make&& make, Setters&& setters, Family&& family = {}) {
     LoadKnowledgeFunctions(flag);
@@ -89,20 +95,32 @@ class VYKExport VYKHUXFactoryProtocol {
     VYKISpecAttrKey** typeObjectSlot;
     VYKISpecObject_var (VYKIHUXPrivateFactory::*makeTypeObject)(int index);
   };
-  static const KindFamily Points, Lines, Planes, Circles, Sweeps, Fillets;
 
-  // C4, whole: the type object of `index` from the private factory of the feature's container,
-  // then "Type" and "TypeObject". An empty feature, or a container without a private factory,
-  // raises the platform's null-pointer error. An index the maker does not know gives an empty
-  // type object, written as such.
+  // The index of the family's kind handed out as KindInterface (VYKTezKindIndices.def).
+  template <VYKTezKindFamily Family, class KindInterface>
+  static constexpr int KindIndex = VYKTezKindIndex<Family, KindInterface>::value;
+
+  // The kind stamp, whole: the type object of `index` from the private factory of the feature's
+  // container, then "Type" and "TypeObject". An empty feature, or a container without a private
+  // factory, raises the platform's null-pointer error. An index the maker does not know gives an
+  // empty type object, written as such.
   static void StampKind(const KindFamily& family, const VYKISpecObject_var& feature, int index);
-  static void StampPointKind(const VYKISpecObject_var& feature, int index) { StampKind(Points, feature, index); }
-  static void StampLineKind(const VYKISpecObject_var& feature, int index) { StampKind(Lines, feature, index); }
-  static void StampPlaneKind(const VYKISpecObject_var& feature, int index) { StampKind(Planes, feature, index); }
-  static void StampCircleKind(const VYKISpecObject_var& feature, int index) { StampKind(Circles, feature, index); }
-  static void StampSweepKind(const VYKISpecObject_var& feature, int index) { StampKind(Sweeps, feature, index); }
-  static void StampFilletKind(const VYKISpecObject_var& feature, int index) { StampKind(Fillets, feature, index); }
-  // C4 in its two halves, for the operations that look at the type object before writing it.
+
+  // Each family of the kind table: its KindFamily (Points, Lines, ...), and its stamps
+  // Stamp<Family>Kind(feature, index) and Stamp<Family>Kind<KindInterface>(feature), the second
+  // with the index of the table's row for that interface.
+#define HUX_KIND_FAMILY(Family)                                                        \
+  static const KindFamily Family##s;                                                   \
+  static void Stamp##Family##Kind(const VYKISpecObject_var& feature, int index) {      \
+    StampKind(Family##s, feature, index);                                              \
+  }                                                                                    \
+  template <class KindInterface>                                                       \
+  static void Stamp##Family##Kind(const VYKISpecObject_var& feature) {                 \
+    StampKind(Family##s, feature, KindIndex<VYKTezKindFamily::Family, KindInterface>); \
+  }
+#include "VYKTezKindIndices.def"
+
+  // The kind stamp in its two halves, for the operations that look at the type object before writing it.
   static VYKISpecObject_var MakeTypeObject(const KindFamily& family, const VYKISpecObject_var& feature, int index);
   // Each write asks for the feature's attribute access anew (AttributeAccessOf) and is skipped
   // without one; errors of the key lookup and of the writes go on.
@@ -114,15 +132,45 @@ class VYKExport VYKHUXFactoryProtocol {
   // any other error goes on.
   static VYKISpecAttrAccess_var AttributeAccessOf(VYKBaseUnknown* feature);
 
-  // C5: the lay-down tolerance, on a feature that is not empty; the status is not looked at.
+  // The lay-down tolerance, on a feature that is not empty; the status is not looked at.
   static void StoreTolerance(const VYKISpecObject_var& feature);
 
   // The direction of the datum creators that take three doubles: one of squared length exactly
   // 1 is handed on as it is; a zero or missing one stands for x; any other is scaled to 1.
   static VYKMathVector NormalizedDirection(const double* coords);
-  // C8, on an object that answers the algorithm configuration; nothing otherwise.
+  // The algorithm configuration, on an object that answers it; nothing otherwise.
   static void InitConfiguration(VYKBaseUnknown* object);
   static void InitSpecificConfiguration(VYKBaseUnknown* object);
-  // C9: 0 not a datum, 1 a datum; nothing for an empty feature.
+  // The datum mark: kNotADatum or kDatum; nothing for an empty feature.
+  static constexpr int kNotADatum = 0;
+  static constexpr int kDatum = 1;
   static void SetDatumMode(const VYKISpecObject_var& feature, int mode);
+
+  // An input handed to its setter: a fresh smart pointer of the setter's parameter type, made by
+  // a query of that interface on the caller's object, so an input that does not answer it
+  // arrives empty. Every family passes its inputs this way but for the operations that declare
+  // their inputs with the setters' own types and hand them on as they are.
+  template <class To, class From>
+  static To Cast(const VYKSmartPtr<From>& from) {
+    return To(static_cast<VYKBaseUnknown*>(from.Get()));
+  }
+
+  // The family step of the kinds whose orientation is the family's: written through the family
+  // interface (VYKIHUXLine_var, VYKIHUXPlane_var, ...), so that it is written even on a feature
+  // that does not answer its kind; nothing on a feature without the family interface.
+  template <class FamilyInterface>
+  static void Orient(const VYKISpecObject_var& feature, int orientation) {
+    FamilyInterface family(feature);
+    if (!!family) family->SetOrientation(orientation);
+  }
+  // The same as the family step handed to CreateKind or DriveKind.
+  template <class FamilyInterface>
+  static auto Oriented(int orientation) {
+    return [orientation](const VYKISpecObject_var& feature) { Orient<FamilyInterface>(feature, orientation); };
+  }
+
+  // The raise of an operation not built yet: the feature modeler's trace hook records the place,
+  // then VYKMfErrNotYetImplemented is thrown from it. `line` and `file` are those of the
+  // not-yet-built table's row. Kept inside the library: no client raises on its behalf.
+  [[noreturn]] __attribute__((visibility("hidden"))) static void RaiseNotYetImplemented(int line, const char* file);
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,6 +26,13 @@ using Lines = std::vector<std::string>;
 inline Lines operator+(Lines a, const Lines& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
+}
+
+// The parts one after the other.
+inline Lines Concat(std::initializer_list<Lines> parts) {
+  Lines all;
+  for (const Lines& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
 }
 
 // A part with both factories made before any journal starts, so that only a creator's own
@@ -84,6 +92,13 @@ inline std::string TypeObjectOf(VYKBaseUnknown* feature) {
   if (!access->IsValuated(key)) return "(unset)";
   VYKISpecObject_var typeObject = VYKISpecObject_var::Adopt(access->GetSpecObject(key, 0));
   return typeObject ? typeObject->GetType().ToStdString() : "(null)";
+}
+
+// The type object itself, empty where "TypeObject" has no value.
+inline VYKISpecObject_var TypeObjectFeatureOf(VYKBaseUnknown* feature) {
+  VYKISpecAttrAccess_var access(feature);
+  VYKISpecAttrKey_var key = VYKISpecAttrKey_var::Adopt(access->GetAttrKey("TypeObject"));
+  return access->IsValuated(key) ? VYKISpecObject_var::Adopt(access->GetSpecObject(key, 0)) : nullptr;
 }
 
 // Each case's feature answers the sub-type test of its own kind index and no other.

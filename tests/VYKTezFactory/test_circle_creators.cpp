@@ -45,7 +45,7 @@ const std::string kCircle = "HUXCircle.1";
 const std::string kNewCircle =
     "VYKIKRVFeatureFactory::InstanciateStartUp(VYKFeatCont; HUXCircle, VYKHybridShape.feat, )";
 
-// C4 after C3: the kind's type object made, configured and written.
+// The kind stamp after the start-up: the kind's type object made, configured and written.
 Lines KindMade(const std::string& typeObject) {
   return {"VYKIKRVFeatureFactory::InstanciateStartUp(VYKFeatCont; " + typeObject + ", VYKHybridShape.feat, )",
           "VYKIAlgorithmConfiguration::InitConfiguration(" + typeObject + ".1)"};

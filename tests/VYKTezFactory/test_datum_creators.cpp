@@ -45,6 +45,7 @@ namespace {
 
 using factory_test::IntegerOf;
 using factory_test::Lines;
+using factory_test::TypeObjectOf;
 
 struct Part : hux_test::Document {
   VYKIHUXPrivateFactory_var factory{cont};
@@ -88,13 +89,6 @@ struct PlaneRows {
   if ((rows).skipped) GTEST_SKIP() << kNoPlaneFamily
 
 // ----- Reading a feature back.
-
-std::string TypeObjectOf(VYKBaseUnknown* feature) {
-  VYKISpecAttrAccess_var access(feature);
-  VYKISpecAttrKey_var key = VYKISpecAttrKey_var::Adopt(access->GetAttrKey("TypeObject"));
-  VYKISpecObject_var typeObject = VYKISpecObject_var::Adopt(access->GetSpecObject(key, 0));
-  return typeObject ? typeObject->GetType().ToStdString() : "(none)";
-}
 
 std::string AliasOf(VYKBaseUnknown* feature) { return VYKIAlias_var(feature)->GetAlias().ToStdString(); }
 std::string NameOf(VYKBaseUnknown* feature) { return VYKISpecObject_var(feature)->GetName().ToStdString(); }

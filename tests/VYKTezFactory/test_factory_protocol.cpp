@@ -18,6 +18,7 @@
 #include "../common/hux_test_part.h"
 #include "VYKTezDatumServices.h"
 #include "VYKTezFactoryUtilities.h"
+#include "factory_test_support.h"
 
 namespace {
 
@@ -34,24 +35,10 @@ struct Part : hux_test::Document {
 
 struct FactoryProtocol : hux_test::AuditedTest {};
 
-VYKISpecAttrKey_var KeyOf(const VYKISpecObject_var& feature, const char* attribute) {
-  return VYKISpecAttrKey_var::Adopt(VYKISpecAttrAccess_var(feature)->GetAttrKey(attribute));
-}
-int TypeOf(const VYKISpecObject_var& feature) {
-  VYKISpecAttrAccess_var access(feature);
-  VYKISpecAttrKey_var key = KeyOf(feature, "Type");
-  return access->IsValuated(key) ? access->GetInteger(key, 0) : -1;
-}
-// The late type of the feature's type object: "(null)" when written empty, "(unset)" when not.
-std::string TypeObjectOf(const VYKISpecObject_var& feature) {
-  VYKISpecAttrAccess_var access(feature);
-  VYKISpecAttrKey_var key = KeyOf(feature, "TypeObject");
-  if (!access->IsValuated(key)) return "(unset)";
-  VYKISpecObject_var typeObject = VYKISpecObject_var::Adopt(access->GetSpecObject(key, 0));
-  return typeObject ? typeObject->GetType().ToStdString() : "(null)";
-}
+using factory_test::TypeObjectOf;
+using factory_test::TypeOf;
 
-// ===== C2 and C10.
+// ===== The try block.
 
 TEST_F(FactoryProtocol, TheTryBlockThrowsEveryPlatformErrorOnAsTheSameObject) {
   EXPECT_EQ(Protocol::Guarded([] { return 42; }), 42);
@@ -82,7 +69,7 @@ TEST_F(FactoryProtocol, TheTryBlockThrowsEveryPlatformErrorOnAsTheSameObject) {
   EXPECT_EQ(local.Leaked(), 0);
 }
 
-// ===== C4.
+// ===== The kind stamp.
 
 struct KindCase {
   const char* name;
@@ -245,7 +232,7 @@ TEST_F(FactoryProtocol, ErrorsOfTheWritesGoOn) {
   }
 }
 
-// ===== C5, C8 and C9 on a feature, and on nothing.
+// ===== The tolerance, the configuration and the datum mark on a feature, and on nothing.
 
 TEST_F(FactoryProtocol, TheOtherStepsDoNothingForAnEmptyFeature) {
   Part part;

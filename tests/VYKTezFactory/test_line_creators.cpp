@@ -26,6 +26,7 @@
 namespace {
 
 using factory_test::IntegerOf;
+using factory_test::Concat;
 using factory_test::Lines;
 using factory_test::TypeObjectOf;
 
@@ -44,7 +45,7 @@ struct LineCreators : hux_test::AuditedTest {};
 
 // The steps of an operation: the journal without the attribute writes that the kind setters
 // and the datum mode make for themselves (the stamp of "Type", "TypeObject" and "fixed" stays).
-Lines Steps(const vyktest::Journal& journal) {
+Lines LineSteps(const vyktest::Journal& journal) {
   Lines steps;
   for (const std::string& line : journal.Lines()) {
     const bool write = line.rfind("VYKISpecAttrAccess::", 0) == 0;
@@ -65,11 +66,6 @@ Lines LinePrologue(int index, const std::string& typeObject) {
           "VYKISpecAttrAccess::SetInteger(HUXLine.1; Type, " + std::to_string(index) + ", 0)",
           "VYKISpecAttrAccess::SetSpecObject(HUXLine.1; TypeObject, " + typeObject + ".1, 0)",
           "VYKTezUtilitiesTolerantModeling::StoreTolerantLayDownTolerance(HUXLine.1)"};
-}
-
-Lines Concat(Lines a, const Lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 // The sub-type tests of the line family, by index.
@@ -210,7 +206,7 @@ TEST_F(LineCreators, SubTypedLinesAreConfiguredBeforeTheirKindAndTakeTheirInputs
     vyktest::Journal journal;
     VYKBaseUnknown_var line = c.create(part);
     ASSERT_TRUE(line);
-    EXPECT_EQ(Steps(journal), Concat(Concat(LinePrologue(c.index, c.typeObject), c.setters), {kDatum0}));
+    EXPECT_EQ(LineSteps(journal), Concat({LinePrologue(c.index, c.typeObject), c.setters, {kDatum0}}));
     EXPECT_EQ(VYKISpecObject_var(line)->GetType().ToStdString(), "HUXLine");
     EXPECT_EQ(TypeObjectOf(line), c.typeObject);
     EXPECT_EQ(VYKTezDatumServices::ReadDatumInfo(line), 0) << "not a datum";
@@ -230,8 +226,8 @@ TEST_F(LineCreators, TheOrientationIsTheLineFamilysEvenWithoutTheKind) {
             }),
             nullptr);
   EXPECT_FALSE(line) << "the kind cast failed";
-  EXPECT_EQ(Steps(journal),
-            Concat(LinePrologue(1, "HUXLinePtDir"), {"VYKIHUXLine::SetOrientation(HUXLine.1; -1)", kDatum0}));
+  EXPECT_EQ(LineSteps(journal),
+            Concat({LinePrologue(1, "HUXLinePtDir"), {"VYKIHUXLine::SetOrientation(HUXLine.1; -1)", kDatum0}}));
   EXPECT_EQ(journal.Calls("VYKISpecAttrAccess::SetInteger(HUXLinePtDir.1").size(), 0u);
   const Lines written = journal.Lines("VYKISpecAttrAccess::SetInteger");
   EXPECT_NE(
@@ -244,7 +240,7 @@ TEST_F(LineCreators, TheExplicitLineIsADatumBeforeItsTolerance) {
   vyktest::Journal journal;
   VYKIHUXLine_var line = part.factory->CreateLineExplicit();
   ASSERT_TRUE(line);
-  EXPECT_EQ(Steps(journal),
+  EXPECT_EQ(LineSteps(journal),
             (Lines{"VYKIKRVFeatureFactory::InstanciateStartUp(VYKFeatCont; HUXLine, VYKHybridShape.feat, )",
                    "VYKIAlgorithmConfiguration::InitConfiguration(HUXLine.1)",
                    "VYKIKRVFeatureFactory::InstanciateStartUp(VYKFeatCont; HUXInternal, VYKHybridShape.feat, )",
@@ -388,7 +384,7 @@ TEST_F(LineCreators, TheAxisLineTakesItsInputsAndTheAxisStyle) {
   VYKIHUXAxisLine_var axis = part.factory->CreateAxisLine(part.curve, 2, part.point);
   ASSERT_TRUE(axis);
   EXPECT_EQ(
-      Steps(journal),
+      LineSteps(journal),
       (Lines{"VYKIKRVFeatureFactory::InstanciateStartUp(VYKFeatCont; HUXAxisLine, VYKHybridShape.feat, )",
              "VYKIHUXAxisLine::SetElement(HUXAxisLine.1; HUXMonoDim.1)", "VYKIHUXAxisLine::SetType(HUXAxisLine.1; 2)",
              "VYKISpecAttrAccess::SetInteger(HUXAxisLine.1; Type, 2, 0)",
@@ -440,7 +436,7 @@ TEST_F(LineCreators, TheAxisLineWithoutItsKindOrStyleInterfaces) {
     vyktest::Journal journal;
     VYKIHUXAxisLine_var axis = part.factory->CreateAxisLine(part.curve, 0, nullptr);
     EXPECT_EQ(!!axis, c.result);
-    EXPECT_EQ(Steps(journal), c.steps);
+    EXPECT_EQ(LineSteps(journal), c.steps);
   }
 }
 
@@ -494,7 +490,7 @@ TEST_F(LineCreators, TheExplicitAxisFollowsItsReferenceNumber) {
     }
     expected.push_back("VYKIGeometricalElement::CreateScope(HUXAxisExplicit.1)");
     expected.push_back("VYKIGeometricalElement::SetBodyList(HUXAxisExplicit.1; 1)");
-    EXPECT_EQ(Steps(journal), expected);
+    EXPECT_EQ(LineSteps(journal), expected);
     EXPECT_EQ(IntegerOf(axis, "AxisReferenceNumber"), c.referenceNumber);
     EXPECT_EQ(IntegerOf(axis, "fixed"), c.fixed ? 1 : -1);
     EXPECT_EQ(VYKTezDatumServices::ReadDatumInfo(axis), 1);

@@ -24,7 +24,9 @@
 namespace {
 
 using factory_test::IntegerOf;
+using factory_test::Concat;
 using factory_test::Lines;
+using factory_test::TypeObjectFeatureOf;
 
 // A part with its factory and a few inputs, made before any journal starts.
 struct Part : factory_test::FactoryPart {
@@ -42,7 +44,7 @@ struct PlaneCreators : hux_test::AuditedTest {};
 
 // The journal without the attribute writes that the kind setters and the datum mode make for
 // themselves; the stamp of "Type" and "TypeObject" stays.
-Lines Steps(const vyktest::Journal& journal) {
+Lines PlaneSteps(const vyktest::Journal& journal) {
   Lines steps;
   for (const std::string& line : journal.Lines()) {
     const bool write = line.rfind("VYKISpecAttrAccess::", 0) == 0;
@@ -51,12 +53,6 @@ Lines Steps(const vyktest::Journal& journal) {
     if (!write || kept) steps.push_back(line);
   }
   return steps;
-}
-
-VYKISpecObject_var TypeObjectOf(VYKBaseUnknown* feature) {
-  VYKISpecAttrAccess_var access(feature);
-  VYKISpecAttrKey_var key = VYKISpecAttrKey_var::Adopt(access->GetAttrKey("TypeObject"));
-  return access->IsValuated(key) ? VYKISpecObject_var::Adopt(access->GetSpecObject(key, 0)) : nullptr;
 }
 
 const std::string kInstanciatePlane =
@@ -71,12 +67,6 @@ Lines Stamp(int index, const std::string& typeObject) {
           "VYKIAlgorithmConfiguration::InitConfiguration(" + typeObject + ".1)",
           "VYKISpecAttrAccess::SetInteger(HUXPlane.1; Type, " + std::to_string(index) + ", 0)",
           "VYKISpecAttrAccess::SetSpecObject(HUXPlane.1; TypeObject, " + typeObject + ".1, 0)"};
-}
-
-Lines Concat(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const Lines& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
 }
 
 struct PlaneTest {
@@ -238,10 +228,10 @@ TEST_F(PlaneCreators, EachKindIsConfiguredBeforeItIsStampedThenTakesItsInputs) {
     VYKBaseUnknown_var plane = c.create(part);
     ASSERT_TRUE(plane);
     const Lines configuration = c.configured ? Lines{kConfigurePlane} : Lines{};
-    EXPECT_EQ(Steps(journal),
+    EXPECT_EQ(PlaneSteps(journal),
               Concat({{kInstanciatePlane}, configuration, Stamp(c.index, c.typeObject), c.setters, {kDatum0}}));
     EXPECT_EQ(IntegerOf(plane, "Type"), c.index);
-    VYKISpecObject_var typeObject = TypeObjectOf(plane);
+    VYKISpecObject_var typeObject = TypeObjectFeatureOf(plane);
     ASSERT_TRUE(typeObject);
     EXPECT_EQ(typeObject->GetType().ToStdString(), c.typeObject);
     EXPECT_EQ(VYKTezDatumServices::ReadDatumInfo(plane), 0);
@@ -258,7 +248,7 @@ TEST_F(PlaneCreators, TheModeOfTwoLinesIsWrittenOnlyForOne) {
     Part part;
     VYKIHUXPlane2Lines_var plane = part.factory->CreatePlane2Lines(part.curve, part.point, mode);
     ASSERT_TRUE(plane);
-    EXPECT_EQ(IntegerOf(TypeObjectOf(plane), "Mode"), mode == 1 ? 1 : -1);
+    EXPECT_EQ(IntegerOf(TypeObjectFeatureOf(plane), "Mode"), mode == 1 ? 1 : -1);
   }
 }
 
@@ -284,7 +274,7 @@ TEST_F(PlaneCreators, OffsetAndAnglePlanesTakeTheirOrientationThroughThePlaneFam
           angle ? VYKISpecObject_var(part.factory->CreatePlaneAngle(part.surface, part.curve, part.a, c.orientation))
                 : VYKISpecObject_var(part.factory->CreatePlaneOffset(part.surface, part.a, c.orientation));
       ASSERT_TRUE(plane);
-      VYKISpecAttrAccess_var access(TypeObjectOf(plane));
+      VYKISpecAttrAccess_var access(TypeObjectFeatureOf(plane));
       VYKISpecAttrKey_var key = VYKISpecAttrKey_var::Adopt(access->GetAttrKey("Orientation"));
       ASSERT_TRUE(access->IsValuated(key));
       EXPECT_EQ(access->GetBoolean(key, 0) != 0, c.inverted);
@@ -302,7 +292,7 @@ TEST_F(PlaneCreators, AnAnglePlaneWithoutItsKindIsStillOrientedAndNotADatum) {
                 [&] { plane = part.factory->CreatePlaneAngle(part.surface, part.curve, part.a, -1); }),
             nullptr);
   EXPECT_FALSE(plane);
-  EXPECT_EQ(Steps(journal), Concat({{kInstanciatePlane, kConfigurePlane}, Stamp(9, "HUXPlaneAngle"), {kDatum0}}));
+  EXPECT_EQ(PlaneSteps(journal), Concat({{kInstanciatePlane, kConfigurePlane}, Stamp(9, "HUXPlaneAngle"), {kDatum0}}));
 }
 
 // ===== The explicit plane.
@@ -311,7 +301,7 @@ TEST_F(PlaneCreators, TheExplicitPlaneIsADatumBeforeItsKind) {
   Part part;
   vyktest::Journal journal;
   VYKIHUXPlane_var plane = part.factory->CreatePlaneExplicit();
-  EXPECT_EQ(Steps(journal),
+  EXPECT_EQ(PlaneSteps(journal),
             (Lines{kInstanciatePlane, kConfigurePlane, "VYKISurfacicDatumBehavior::SetDatum(HUXPlane.1)",
                    "VYKIKRVFeatureFactory::InstanciateStartUp(VYKFeatCont; HUXInternal, VYKHybridShape.feat, )",
                    "VYKIAlgorithmConfiguration::InitConfiguration(HUXInternal.1)",

@@ -49,8 +49,8 @@ struct Part : factory_test::FactoryPart {
 
 struct PointCreators : hux_test::AuditedTest {};
 
-// The lines of C3 and C4: the feature from its start-up, then its kind's type object made,
-// configured and written.
+// The lines of the start-up and the kind stamp: the feature from its start-up, then its kind's
+// type object made, configured and written.
 Lines Stamped(const std::string& startUp, const std::string& feature, int index, const std::string& typeObject) {
   return {"VYKIKRVFeatureFactory::InstanciateStartUp(VYKFeatCont; " + startUp + ", VYKHybridShape.feat, )",
           "VYKIKRVFeatureFactory::InstanciateStartUp(VYKFeatCont; " + typeObject + ", VYKHybridShape.feat, )",
@@ -58,7 +58,7 @@ Lines Stamped(const std::string& startUp, const std::string& feature, int index,
           "VYKISpecAttrAccess::SetInteger(" + feature + "; Type, " + std::to_string(index) + ", 0)",
           "VYKISpecAttrAccess::SetSpecObject(" + feature + "; TypeObject, " + typeObject + ".1, 0)"};
 }
-// C9: the mark through the datum behaviour (top field of "VisuGraph" 1 or 2).
+// The datum mark, through the datum behaviour (top field of "VisuGraph" 1 or 2).
 Lines NotADatum(const std::string& feature) {
   return {"VYKISurfacicDatumBehavior::UnsetDatum(" + feature + ")",
           "VYKISpecAttrAccess::SetInteger(" + feature + "; VisuGraph, 268435456, 0)"};

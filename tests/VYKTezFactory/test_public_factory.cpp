@@ -26,6 +26,7 @@
 #include "../common/hux_test_part.h"
 #include "VYKTezDatumServices.h"
 #include "VYKTezFactoryUtilities.h"
+#include "factory_test_support.h"
 
 namespace {
 
@@ -40,11 +41,7 @@ struct PublicFactory : hux_test::AuditedTest {};
 
 VYKHUXFactory* ImplOf(const VYKIHUXFactory_var& factory) { return dynamic_cast<VYKHUXFactory*>(factory.Get()); }
 
-int IntegerOf(const VYKISpecObject_var& feature, const char* attribute) {
-  VYKISpecAttrAccess_var access(feature);
-  VYKISpecAttrKey_var key = VYKISpecAttrKey_var::Adopt(access->GetAttrKey(attribute));
-  return key && access->IsValuated(key) ? access->GetInteger(key, 0) : -1;
-}
+using factory_test::IntegerOf;
 
 int ConfigurationsOf(const VYKISpecObject_var& feature) {
   VYKIAlgorithmConfiguration_var configuration(feature);

@@ -20,6 +20,7 @@
 #include "VYKTesting.h"
 #include "../common/hux_test_part.h"
 #include "VYKTezSubTypeTests.h"
+#include "init_test_support.h"
 
 namespace {
 
@@ -59,10 +60,7 @@ using SubTypeTest = int (*)(VYKBaseUnknown*, const IID&);
 
 class PlainObject : public VYKBaseUnknown {};
 
-template <class T, class... Args>
-VYKBaseUnknown_var MakeObject(Args... args) {
-  return VYKBaseUnknown_var::Adopt(new T(args...));
-}
+using init_test::MakeObject;
 
 struct SubTypeModelerTests : hux_test::AuditedTest {
   const char* LeakNote() const override { return "platform objects left after the document went"; }

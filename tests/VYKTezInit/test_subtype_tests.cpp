@@ -21,6 +21,7 @@
 #include "VYKTesting.h"
 #include "../common/hux_test_part.h"
 #include "VYKTezSubTypeTests.h"
+#include "init_test_support.h"
 
 namespace {
 
@@ -181,10 +182,7 @@ class RaisingObject : public VYKBaseUnknown {
   bool _platformError;
 };
 
-template <class T, class... Args>
-VYKBaseUnknown_var MakeObject(Args... args) {
-  return VYKBaseUnknown_var::Adopt(new T(args...));
-}
+using init_test::MakeObject;
 
 struct SubTypeTests : hux_test::AuditedTest {
   const char* LeakNote() const override { return "platform objects left after the document went"; }

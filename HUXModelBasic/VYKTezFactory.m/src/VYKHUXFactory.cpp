@@ -13,8 +13,6 @@
 #include "VYKIPrtContainer.h"
 #include "VYKISurfacicCopyNode.h"
 #include "VYKISurfacicDatumBehavior.h"
-#include "VYKMfErrNotYetImplemented.h"
-#include "VYKMmrBftier.h"
 #include "VYKTezFactoryUtilities.h"
 #include "VYKTezLibrary.h"
 #include "VYKTezNameConstants.h"
@@ -27,13 +25,8 @@ namespace {
 
 using Protocol = VYKHUXFactoryProtocol;
 
-// The trace code and the place that the feature modeler's hook records for a raise.
-constexpr int kRaiseTraceCode = 33339;
-
-[[noreturn]] void RaiseNotYetImplemented(int line, const char* file) {
-  VYKMmrBftier::ZyvaMmrBftier(kRaiseTraceCode, "VYKMfRaise", line, file);
-  VYKError::Throw(new VYKMfErrNotYetImplemented, file, line);
-}
+// The copy-node mode of a feature that inherits the graphic properties of its inputs.
+constexpr int kInheritsGraphicProperties = 1;
 
 }  // namespace
 
@@ -72,7 +65,7 @@ HRESULT VYKHUXFactory::ApplyInheritGPMode(const VYKISpecObject_var& feature) {
   if (!settings || settings->GetInheritGPMode() == 0) return S_FALSE;
   VYKISurfacicCopyNode_var copyNode(feature);
   if (!copyNode) return S_FALSE;
-  return copyNode->SetCopyNode(1);
+  return copyNode->SetCopyNode(kInheritsGraphicProperties);
 }
 
 // ===== The input-less features of each dimension, and the datum forwarding.
@@ -81,7 +74,7 @@ VYKISpecObject_var VYKHUXFactory::CreateZeroDim() {
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   return Protocol::Guarded([&] {
     VYKISpecObject_var feature = InstanciateFeature(charHUXZeroDim);
-    Protocol::SetDatumMode(feature, 1);
+    Protocol::SetDatumMode(feature, Protocol::kDatum);
     Protocol::InitConfiguration(feature);
     return feature;
   });
@@ -91,7 +84,7 @@ VYKISpecObject_var VYKHUXFactory::CreateMonoDim() {
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   return Protocol::Guarded([&] {
     VYKISpecObject_var feature = InstanciateFeature(charHUXMonoDim);
-    Protocol::SetDatumMode(feature, 1);
+    Protocol::SetDatumMode(feature, Protocol::kDatum);
     Protocol::InitConfiguration(feature);
     return feature;
   });
@@ -103,7 +96,7 @@ VYKISpecObject_var VYKHUXFactory::CreateBiDim() {
   return Protocol::Guarded([&] {
     VYKISpecObject_var feature = InstanciateFeature(charHUXBiDim);
     VYKISurfacicDatumBehavior_var datum(feature);
-    if (!!datum) datum->SetDatumMode(1);
+    if (!!datum) datum->SetDatumMode(Protocol::kDatum);
     Protocol::InitConfiguration(feature);
     return feature;
   });
@@ -125,7 +118,7 @@ HRESULT VYKHUXFactory::ForwardToDatum(VYKBaseUnknown_var object, void* data, int
 // ===== The families not built yet.
 
 #define HUX_FACTORY_LATER(Result, Operation, Parameters) \
-  Result VYKHUXFactory::Operation Parameters { RaiseNotYetImplemented(__LINE__, __FILE__); }
+  Result VYKHUXFactory::Operation Parameters { Protocol::RaiseNotYetImplemented(__LINE__, __FILE__); }
 #include "VYKHUXFactoryLater.def"
 
 // The dictionary calls this only for a container that has no factory yet. The catalog is

@@ -1,8 +1,8 @@
 // The circle creators of the public factory: one per circle kind, and the explicit circle.
 //
-// A circle is instantiated from "HUXCircle", stamped with its kind (C4), driven through its kind
-// interface (C6), given its limitation (and, for the two kinds around a center, its start and
-// end angles) through the family interface, and marked not a datum (C9). The family step and
+// A circle is instantiated from "HUXCircle", stamped with its kind, driven through its kind
+// interface, given its limitation (and, for the two kinds around a center, its start and end
+// angles) through the family interface, and marked not a datum. The family step and
 // the datum mark run whether or not the kind interface answered. None stores a tolerance or
 // runs the algorithm configuration.
 #include "VYKHUXFactory.h"
@@ -12,19 +12,6 @@
 namespace {
 
 using Protocol = VYKHUXFactoryProtocol;
-
-enum CircleKind {
-  kCtrRad = 0,
-  kCtrPt = 1,
-  kTwoPointsRad = 2,
-  kThreePoints = 3,
-  kBitangentRadius = 4,
-  kBitangentPoint = 5,
-  kTritangent = 6,
-  kCenterTangent = 7,
-  kCenterAxis = 8,
-  kExplicit = 30,
-};
 
 // The limitations the creators hand the family interface, which interprets them: the kinds
 // around a center with their start and end angles, the center-tangent and center-axis kinds,
@@ -47,19 +34,23 @@ void SetLimitationAndAngles(const VYKISpecObject_var& feature, const VYKINukParm
   VYKIHUXCircle_var circle(feature);
   if (!circle) return;
   circle->SetLimitation(kLimitedByAngles);
-  circle->SetStartAndEndAngles(VYKINukParm_var(start), VYKINukParm_var(end));
+  circle->SetStartAndEndAngles(Protocol::Cast<VYKINukParm_var>(start), Protocol::Cast<VYKINukParm_var>(end));
 }
 
-// C3 and C4 of the circles stamped whatever their type object.
-VYKISpecObject_var MakeCircle(VYKHUXFactory& factory, int kind) {
+// The start-up and the kind stamp of the circles stamped whatever their type object: the kind
+// handed out as Kind.
+template <class Kind>
+VYKISpecObject_var MakeCircle(VYKHUXFactory& factory) {
   VYKISpecObject_var feature = factory.InstanciateFeature(charHUXCircle);
-  Protocol::StampCircleKind(feature, kind);
+  Protocol::StampCircleKind<Kind>(feature);
   return feature;
 }
 
-// C4 of the kinds that are nothing without their type object: false, the feature left as
-// instantiated, when there is no feature or no type object.
-bool StampTypedCircle(const VYKISpecObject_var& feature, int kind) {
+// The kind stamp of the kinds that are nothing without their type object: false, the feature
+// left as instantiated, when there is no feature or no type object.
+template <class Kind>
+bool StampTypedCircle(const VYKISpecObject_var& feature) {
+  constexpr int kind = Protocol::KindIndex<VYKTezKindFamily::Circle, Kind>;
   VYKISpecObject_var typeObject = Protocol::MakeTypeObject(Protocol::Circles, feature, kind);
   if (!feature || !typeObject) return false;
   Protocol::WriteKind(Protocol::Circles, feature, kind, typeObject);
@@ -80,11 +71,11 @@ VYKIHUXCircleCtrRad_var VYKHUXFactory::CreateCircleCtrRad(VYKISpecObject_var cen
                                                           VYKBoolean geodesic, VYKINukParm_var radius,
                                                           VYKINukParm_var startAngle, VYKINukParm_var endAngle) {
   return Protocol::CreateKind<VYKIHUXCircleCtrRad_var>(
-      _fenrixFlag, [&] { return MakeCircle(*this, kCtrRad); },
+      _fenrixFlag, [&] { return MakeCircle<VYKIHUXCircleCtrRad>(*this); },
       [&](const VYKIHUXCircleCtrRad_var& circle) {
-        circle->SetCenter(VYKISpecObject_var(center));
-        circle->SetSupport(VYKISpecObject_var(support));
-        circle->SetRadius(VYKINukParm_var(radius));
+        circle->SetCenter(Protocol::Cast<VYKISpecObject_var>(center));
+        circle->SetSupport(Protocol::Cast<VYKISpecObject_var>(support));
+        circle->SetRadius(Protocol::Cast<VYKINukParm_var>(radius));
         if (geodesic) circle->SetGeodesic();
       },
       LimitedByAngles(startAngle, endAngle));
@@ -95,11 +86,11 @@ VYKIHUXCircleCtrPt_var VYKHUXFactory::CreateCircleCtrPt(VYKISpecObject_var cente
                                                         VYKISpecObject_var support, VYKBoolean geodesic,
                                                         VYKINukParm_var startAngle, VYKINukParm_var endAngle) {
   return Protocol::CreateKind<VYKIHUXCircleCtrPt_var>(
-      _fenrixFlag, [&] { return MakeCircle(*this, kCtrPt); },
+      _fenrixFlag, [&] { return MakeCircle<VYKIHUXCircleCtrPt>(*this); },
       [&](const VYKIHUXCircleCtrPt_var& circle) {
-        circle->SetCenter(VYKISpecObject_var(center));
-        circle->SetRefPoint(VYKISpecObject_var(point));
-        circle->SetSupport(VYKISpecObject_var(support));
+        circle->SetCenter(Protocol::Cast<VYKISpecObject_var>(center));
+        circle->SetRefPoint(Protocol::Cast<VYKISpecObject_var>(point));
+        circle->SetSupport(Protocol::Cast<VYKISpecObject_var>(support));
         if (geodesic) circle->SetGeodesic();
       },
       LimitedByAngles(startAngle, endAngle));
@@ -110,12 +101,12 @@ VYKIHUXCircle2PointsRad_var VYKHUXFactory::CreateCircle2PointsRad(VYKISpecObject
                                                                   VYKISpecObject_var support, VYKBoolean geodesic,
                                                                   VYKINukParm_var radius, int orientation) {
   return Protocol::CreateKind<VYKIHUXCircle2PointsRad_var>(
-      _fenrixFlag, [&] { return MakeCircle(*this, kTwoPointsRad); },
+      _fenrixFlag, [&] { return MakeCircle<VYKIHUXCircle2PointsRad>(*this); },
       [&](const VYKIHUXCircle2PointsRad_var& circle) {
-        circle->SetFirstPoint(VYKISpecObject_var(first));
-        circle->SetSecondPoint(VYKISpecObject_var(second));
-        circle->SetSupport(VYKISpecObject_var(support));
-        circle->SetRadius(VYKINukParm_var(radius));
+        circle->SetFirstPoint(Protocol::Cast<VYKISpecObject_var>(first));
+        circle->SetSecondPoint(Protocol::Cast<VYKISpecObject_var>(second));
+        circle->SetSupport(Protocol::Cast<VYKISpecObject_var>(support));
+        circle->SetRadius(Protocol::Cast<VYKINukParm_var>(radius));
         if (geodesic) circle->SetGeodesic();
         circle->SetOrientation(orientation);
       },
@@ -126,11 +117,11 @@ VYKIHUXCircle2PointsRad_var VYKHUXFactory::CreateCircle2PointsRad(VYKISpecObject
 VYKIHUXCircle3Points_var VYKHUXFactory::CreateCircle3Points(VYKISpecObject_var first, VYKISpecObject_var second,
                                                             VYKISpecObject_var third) {
   return Protocol::CreateKind<VYKIHUXCircle3Points_var>(
-      _fenrixFlag, [&] { return MakeCircle(*this, kThreePoints); },
+      _fenrixFlag, [&] { return MakeCircle<VYKIHUXCircle3Points>(*this); },
       [&](const VYKIHUXCircle3Points_var& circle) {
-        circle->SetElement1(VYKISpecObject_var(first));
-        circle->SetElement2(VYKISpecObject_var(second));
-        circle->SetElement3(VYKISpecObject_var(third));
+        circle->SetElement1(Protocol::Cast<VYKISpecObject_var>(first));
+        circle->SetElement2(Protocol::Cast<VYKISpecObject_var>(second));
+        circle->SetElement3(Protocol::Cast<VYKISpecObject_var>(third));
       },
       Limited(kLimitedByInputs));
 }
@@ -139,12 +130,12 @@ VYKIHUXCircleBitangentRadius_var VYKHUXFactory::CreateCircleBitangentRadius(
     VYKISpecObject_var first, VYKISpecObject_var second, VYKISpecObject_var support, VYKINukParm_var radius,
     int firstOrientation, int secondOrientation) {
   return Protocol::CreateKind<VYKIHUXCircleBitangentRadius_var>(
-      _fenrixFlag, [&] { return MakeCircle(*this, kBitangentRadius); },
+      _fenrixFlag, [&] { return MakeCircle<VYKIHUXCircleBitangentRadius>(*this); },
       [&](const VYKIHUXCircleBitangentRadius_var& circle) {
-        circle->SetElement1(VYKISpecObject_var(first));
-        circle->SetElement2(VYKISpecObject_var(second));
-        circle->SetSupport(VYKISpecObject_var(support));
-        circle->SetRadius(VYKINukParm_var(radius));
+        circle->SetElement1(Protocol::Cast<VYKISpecObject_var>(first));
+        circle->SetElement2(Protocol::Cast<VYKISpecObject_var>(second));
+        circle->SetSupport(Protocol::Cast<VYKISpecObject_var>(support));
+        circle->SetRadius(Protocol::Cast<VYKINukParm_var>(radius));
         circle->SetOrientation(firstOrientation);
         circle->SetOrientation2(secondOrientation);
         circle->SetTrim(kNoTrim);
@@ -158,12 +149,12 @@ VYKIHUXCircleBitangentPoint_var VYKHUXFactory::CreateCircleBitangentPoint(VYKISp
                                                                           VYKISpecObject_var support,
                                                                           int firstOrientation, int secondOrientation) {
   return Protocol::CreateKind<VYKIHUXCircleBitangentPoint_var>(
-      _fenrixFlag, [&] { return MakeCircle(*this, kBitangentPoint); },
+      _fenrixFlag, [&] { return MakeCircle<VYKIHUXCircleBitangentPoint>(*this); },
       [&](const VYKIHUXCircleBitangentPoint_var& circle) {
-        circle->SetElement1(VYKISpecObject_var(first));
-        circle->SetElement2(VYKISpecObject_var(second));
-        circle->SetRefPoint(VYKISpecObject_var(point));
-        circle->SetSupport(VYKISpecObject_var(support));
+        circle->SetElement1(Protocol::Cast<VYKISpecObject_var>(first));
+        circle->SetElement2(Protocol::Cast<VYKISpecObject_var>(second));
+        circle->SetRefPoint(Protocol::Cast<VYKISpecObject_var>(point));
+        circle->SetSupport(Protocol::Cast<VYKISpecObject_var>(support));
         circle->SetOrientation(firstOrientation);
         circle->SetOrientation2(secondOrientation);
         circle->SetTrim(kNoTrim);
@@ -176,12 +167,12 @@ VYKIHUXCircleTritangent_var VYKHUXFactory::CreateCircleTritangent(VYKISpecObject
                                                                   int firstOrientation, int secondOrientation,
                                                                   int thirdOrientation) {
   return Protocol::CreateKind<VYKIHUXCircleTritangent_var>(
-      _fenrixFlag, [&] { return MakeCircle(*this, kTritangent); },
+      _fenrixFlag, [&] { return MakeCircle<VYKIHUXCircleTritangent>(*this); },
       [&](const VYKIHUXCircleTritangent_var& circle) {
-        circle->SetElement1(VYKISpecObject_var(first));
-        circle->SetElement2(VYKISpecObject_var(second));
-        circle->SetElement3(VYKISpecObject_var(third));
-        circle->SetSupport(VYKISpecObject_var(support));
+        circle->SetElement1(Protocol::Cast<VYKISpecObject_var>(first));
+        circle->SetElement2(Protocol::Cast<VYKISpecObject_var>(second));
+        circle->SetElement3(Protocol::Cast<VYKISpecObject_var>(third));
+        circle->SetSupport(Protocol::Cast<VYKISpecObject_var>(support));
         circle->SetOrientation(firstOrientation);
         circle->SetOrientation2(secondOrientation);
         circle->SetOrientation3(thirdOrientation);
@@ -199,14 +190,14 @@ VYKIHUXCircleCenterTangent_var VYKHUXFactory::CreateCircleCenterTangent(VYKISpec
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   return Protocol::Guarded([&] {
     VYKISpecObject_var feature = InstanciateFeature(charHUXCircle);
-    if (!StampTypedCircle(feature, kCenterTangent)) return VYKIHUXCircleCenterTangent_var();
+    if (!StampTypedCircle<VYKIHUXCircleCenterTangent>(feature)) return VYKIHUXCircleCenterTangent_var();
     return Protocol::DriveKind<VYKIHUXCircleCenterTangent_var>(
         feature,
         [&](const VYKIHUXCircleCenterTangent_var& circle) {
-          circle->SetElement1(VYKISpecObject_var(center));
-          circle->SetElement2(VYKISpecObject_var(tangent));
-          circle->SetSupport(VYKISpecObject_var(support));
-          circle->SetRadius(VYKINukParm_var(radius));
+          circle->SetElement1(Protocol::Cast<VYKISpecObject_var>(center));
+          circle->SetElement2(Protocol::Cast<VYKISpecObject_var>(tangent));
+          circle->SetSupport(Protocol::Cast<VYKISpecObject_var>(support));
+          circle->SetRadius(Protocol::Cast<VYKINukParm_var>(radius));
         },
         Limited(kLimitedByKind));
   });
@@ -220,13 +211,13 @@ VYKIHUXCircleCenterAxis_var VYKHUXFactory::CreateCircleCenterAxis(VYKISpecObject
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   return Protocol::Guarded([&] {
     VYKISpecObject_var feature = InstanciateFeature(charHUXCircle);
-    if (!StampTypedCircle(feature, kCenterAxis)) return VYKIHUXCircleCenterAxis_var();
+    if (!StampTypedCircle<VYKIHUXCircleCenterAxis>(feature)) return VYKIHUXCircleCenterAxis_var();
     return Protocol::DriveKind<VYKIHUXCircleCenterAxis_var>(
         feature,
         [&](const VYKIHUXCircleCenterAxis_var& circle) {
-          circle->SetAxis(VYKISpecObject_var(axis));
-          circle->SetPoint(VYKISpecObject_var(point));
-          circle->SetRadius(VYKINukParm_var(radius));
+          circle->SetAxis(Protocol::Cast<VYKISpecObject_var>(axis));
+          circle->SetPoint(Protocol::Cast<VYKISpecObject_var>(point));
+          circle->SetRadius(Protocol::Cast<VYKINukParm_var>(radius));
           circle->SetProjectionMode(projection);
         },
         Limited(kLimitedByKind));
@@ -237,8 +228,8 @@ VYKIHUXCircleCenterAxis_var VYKHUXFactory::CreateCircleCenterAxis(VYKISpecObject
 VYKIHUXCircle_var VYKHUXFactory::CreateCircleExplicit() {
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = MakeCircle(*this, kExplicit);
-    Protocol::SetDatumMode(feature, 1);
+    VYKISpecObject_var feature = MakeCircle<VYKIHUXCircle>(*this);
+    Protocol::SetDatumMode(feature, Protocol::kDatum);
     return VYKIHUXCircle_var(feature);
   });
 }

@@ -28,35 +28,30 @@ namespace {
 
 using Protocol = VYKHUXFactoryProtocol;
 
-constexpr int kExplicitKind = 30;
+// The orientation of the lines that have one is the line family's.
+auto Oriented(int orientation) { return Protocol::Oriented<VYKIHUXLine_var>(orientation); }
 
-// Each input reaches its setter through a cast of its own to the type the setter takes.
-template <class To, class From>
-To Cast(const VYKSmartPtr<From>& from) {
-  return To(static_cast<VYKBaseUnknown*>(from.Get()));
-}
-
-// The family step of the lines with an orientation: through the line family's interface, so
-// that it is written even on a feature that does not answer its kind.
-void OrientLine(const VYKISpecObject_var& feature, int orientation) {
-  VYKIHUXLine_var line(feature);
-  if (!!line) line->SetOrientation(orientation);
-}
-
-// The orientation as the family step handed to CreateKind.
-auto Oriented(int orientation) {
-  return [orientation](const VYKISpecObject_var& feature) { OrientLine(feature, orientation); };
-}
-
-// The first steps of every sub-typed line: the configuration comes before the kind is
-// stamped, then the tolerance.
-VYKISpecObject_var MakeLine(VYKHUXFactory& factory, int kind) {
+// The first steps of every sub-typed line, of the kind handed out as Kind: the configuration
+// comes before the kind is stamped, then the tolerance.
+template <class Kind>
+VYKISpecObject_var MakeLine(VYKHUXFactory& factory) {
   VYKISpecObject_var feature = factory.InstanciateFeature(charHUXLine);
   Protocol::InitConfiguration(feature);
-  Protocol::StampLineKind(feature, kind);
+  Protocol::StampLineKind<Kind>(feature);
   Protocol::StoreTolerance(feature);
   return feature;
 }
+
+// The style the axis line is drawn in: the dash-dot line type, given as the line type
+// property of the edges, not inherited.
+constexpr unsigned int kAxisLineType = 4;
+constexpr int kLineTypeProperty = 3;
+constexpr int kEdgeGeometry = 3;
+constexpr int kNotInherited = 0;
+constexpr int kApplyMode = 0;
+
+// The fix status of the constraint bloc that locks a datum in place.
+constexpr int kFixed = 1;
 
 VYKMathPoint PointOr0(const double* coords) { return coords ? VYKMathPoint(coords) : VYKMathPoint(); }
 
@@ -98,12 +93,12 @@ VYKBody_var BuildAxisWire(const VYKGeoFactory_var& geoFactory, VYKTopData& data,
 VYKIHUXLinePtPt_var VYKHUXFactory::CreateLinePtPt(VYKISpecObject_var first, VYKISpecObject_var second,
                                                   VYKISpecObject_var support) {
   return Protocol::CreateKind<VYKIHUXLinePtPt_var>(
-      _fenrixFlag, [&] { return MakeLine(*this, 0); },
+      _fenrixFlag, [&] { return MakeLine<VYKIHUXLinePtPt>(*this); },
       [&](const VYKIHUXLinePtPt_var& line) {
         // Every input of a line through two points is optional.
-        if (!!first) line->SetFirstPoint(Cast<VYKISpecObject_var>(first));
-        if (!!second) line->SetSecondPoint(Cast<VYKISpecObject_var>(second));
-        if (!!support) line->SetSupport(Cast<VYKISpecObject_var>(support));
+        if (!!first) line->SetFirstPoint(Protocol::Cast<VYKISpecObject_var>(first));
+        if (!!second) line->SetSecondPoint(Protocol::Cast<VYKISpecObject_var>(second));
+        if (!!support) line->SetSupport(Protocol::Cast<VYKISpecObject_var>(support));
       });
 }
 
@@ -111,12 +106,12 @@ VYKIHUXLinePtDir_var VYKHUXFactory::CreateLinePtDir(VYKISpecObject_var refPoint,
                                                     VYKINukParm_var firstValue, VYKINukParm_var secondValue,
                                                     int orientation, VYKISpecObject_var support) {
   return Protocol::CreateKind<VYKIHUXLinePtDir_var>(
-      _fenrixFlag, [&] { return MakeLine(*this, 1); },
+      _fenrixFlag, [&] { return MakeLine<VYKIHUXLinePtDir>(*this); },
       [&](const VYKIHUXLinePtDir_var& line) {
-        line->SetRefPoint(Cast<VYKISpecObject_var>(refPoint));
-        line->SetDirection(Cast<VYKIHUXDirection_var>(direction));
-        line->SetValues(Cast<VYKINukParm_var>(firstValue), Cast<VYKINukParm_var>(secondValue));
-        if (!!support) line->SetSupport(Cast<VYKISpecObject_var>(support));
+        line->SetRefPoint(Protocol::Cast<VYKISpecObject_var>(refPoint));
+        line->SetDirection(Protocol::Cast<VYKIHUXDirection_var>(direction));
+        line->SetValues(Protocol::Cast<VYKINukParm_var>(firstValue), Protocol::Cast<VYKINukParm_var>(secondValue));
+        if (!!support) line->SetSupport(Protocol::Cast<VYKISpecObject_var>(support));
       },
       Oriented(orientation));
 }
@@ -126,13 +121,13 @@ VYKIHUXLineAngle_var VYKHUXFactory::CreateLineAngle(VYKISpecObject_var curve, VY
                                                     VYKINukParm_var firstValue, VYKINukParm_var secondValue,
                                                     VYKINukParm_var angle, int orientation) {
   return Protocol::CreateKind<VYKIHUXLineAngle_var>(
-      _fenrixFlag, [&] { return MakeLine(*this, 2); },
+      _fenrixFlag, [&] { return MakeLine<VYKIHUXLineAngle>(*this); },
       [&](const VYKIHUXLineAngle_var& line) {
-        line->SetCurve(Cast<VYKISpecObject_var>(curve));
-        line->SetSupport(Cast<VYKISpecObject_var>(support));
-        line->SetRefPoint(Cast<VYKISpecObject_var>(refPoint));
-        line->SetValues(Cast<VYKINukParm_var>(firstValue), Cast<VYKINukParm_var>(secondValue));
-        line->SetAngle(Cast<VYKINukParm_var>(angle));
+        line->SetCurve(Protocol::Cast<VYKISpecObject_var>(curve));
+        line->SetSupport(Protocol::Cast<VYKISpecObject_var>(support));
+        line->SetRefPoint(Protocol::Cast<VYKISpecObject_var>(refPoint));
+        line->SetValues(Protocol::Cast<VYKINukParm_var>(firstValue), Protocol::Cast<VYKINukParm_var>(secondValue));
+        line->SetAngle(Protocol::Cast<VYKINukParm_var>(angle));
         if (geodesic != 0) line->SetGeodesic();
       },
       Oriented(orientation));
@@ -142,12 +137,12 @@ VYKIHUXLineTangency_var VYKHUXFactory::CreateLineTangency(VYKISpecObject_var cur
                                                           VYKINukParm_var firstValue, VYKINukParm_var secondValue,
                                                           int orientation, VYKISpecObject_var support) {
   return Protocol::CreateKind<VYKIHUXLineTangency_var>(
-      _fenrixFlag, [&] { return MakeLine(*this, 3); },
+      _fenrixFlag, [&] { return MakeLine<VYKIHUXLineTangency>(*this); },
       [&](const VYKIHUXLineTangency_var& line) {
-        line->SetCurve(Cast<VYKISpecObject_var>(curve));
-        line->SetRefPoint(Cast<VYKISpecObject_var>(refPoint));
-        line->SetValues(Cast<VYKINukParm_var>(firstValue), Cast<VYKINukParm_var>(secondValue));
-        if (!!support) line->SetSupport(Cast<VYKISpecObject_var>(support));
+        line->SetCurve(Protocol::Cast<VYKISpecObject_var>(curve));
+        line->SetRefPoint(Protocol::Cast<VYKISpecObject_var>(refPoint));
+        line->SetValues(Protocol::Cast<VYKINukParm_var>(firstValue), Protocol::Cast<VYKINukParm_var>(secondValue));
+        if (!!support) line->SetSupport(Protocol::Cast<VYKISpecObject_var>(support));
       },
       Oriented(orientation));
 }
@@ -156,11 +151,11 @@ VYKIHUXLineNormal_var VYKHUXFactory::CreateLineNormal(VYKISpecObject_var surface
                                                       VYKINukParm_var firstValue, VYKINukParm_var secondValue,
                                                       int orientation) {
   return Protocol::CreateKind<VYKIHUXLineNormal_var>(
-      _fenrixFlag, [&] { return MakeLine(*this, 4); },
+      _fenrixFlag, [&] { return MakeLine<VYKIHUXLineNormal>(*this); },
       [&](const VYKIHUXLineNormal_var& line) {
-        line->SetRefSkin(Cast<VYKISpecObject_var>(surface));
-        line->SetRefPoint(Cast<VYKISpecObject_var>(refPoint));
-        line->SetValues(Cast<VYKINukParm_var>(firstValue), Cast<VYKINukParm_var>(secondValue));
+        line->SetRefSkin(Protocol::Cast<VYKISpecObject_var>(surface));
+        line->SetRefPoint(Protocol::Cast<VYKISpecObject_var>(refPoint));
+        line->SetValues(Protocol::Cast<VYKINukParm_var>(firstValue), Protocol::Cast<VYKINukParm_var>(secondValue));
       },
       Oriented(orientation));
 }
@@ -168,11 +163,11 @@ VYKIHUXLineNormal_var VYKHUXFactory::CreateLineNormal(VYKISpecObject_var surface
 VYKIHUXLineBiTangent_var VYKHUXFactory::CreateLineBiTangent(VYKISpecObject_var first, VYKISpecObject_var second,
                                                             VYKISpecObject_var support) {
   return Protocol::CreateKind<VYKIHUXLineBiTangent_var>(
-      _fenrixFlag, [&] { return MakeLine(*this, 5); },
+      _fenrixFlag, [&] { return MakeLine<VYKIHUXLineBiTangent>(*this); },
       [&](const VYKIHUXLineBiTangent_var& line) {
-        line->SetElement1(Cast<VYKISpecObject_var>(first));
-        line->SetElement2(Cast<VYKISpecObject_var>(second));
-        line->SetSupport(Cast<VYKISpecObject_var>(support));
+        line->SetElement1(Protocol::Cast<VYKISpecObject_var>(first));
+        line->SetElement2(Protocol::Cast<VYKISpecObject_var>(second));
+        line->SetSupport(Protocol::Cast<VYKISpecObject_var>(support));
       });
 }
 
@@ -182,7 +177,7 @@ VYKIHUXLineBisecting_var VYKHUXFactory::CreateLineBisecting(VYKISpecObject_var f
                                                             VYKINukParm_var firstValue, VYKINukParm_var secondValue,
                                                             int orientation, int solutionType) {
   return Protocol::CreateKind<VYKIHUXLineBisecting_var>(
-      _fenrixFlag, [&] { return MakeLine(*this, 6); },
+      _fenrixFlag, [&] { return MakeLine<VYKIHUXLineBisecting>(*this); },
       [&](const VYKIHUXLineBisecting_var& line) {
         line->SetElement1(first);
         line->SetElement2(second);
@@ -202,8 +197,8 @@ VYKIHUXLine_var VYKHUXFactory::CreateLineExplicit() {
   return Protocol::Guarded([&] {
     VYKISpecObject_var feature = InstanciateFeature(charHUXLine);
     Protocol::InitConfiguration(feature);
-    Protocol::StampLineKind(feature, kExplicitKind);
-    Protocol::SetDatumMode(feature, 1);
+    Protocol::StampLineKind<VYKIHUXLine>(feature);
+    Protocol::SetDatumMode(feature, Protocol::kDatum);
     Protocol::StoreTolerance(feature);
     return VYKIHUXLine_var(feature);
   });
@@ -255,17 +250,17 @@ VYKIHUXAxisLine_var VYKHUXFactory::CreateAxisLine(VYKISpecObject_var element, in
     VYKISpecObject_var feature = InstanciateFeature(charHUXAxisLine);
     VYKIHUXAxisLine_var axis(feature);
     if (!!axis) {
-      axis->SetElement(Cast<VYKISpecObject_var>(element));
+      axis->SetElement(Protocol::Cast<VYKISpecObject_var>(element));
       axis->SetType(type);
       axis->SetDirection(direction);
       Protocol::InitConfiguration(axis);
     }
-    Protocol::SetDatumMode(feature, 0);
+    Protocol::SetDatumMode(feature, Protocol::kNotADatum);
     VYKIVisProperties_var properties(feature);
     if (!!properties) {
       VYKVisPropertiesValues style;
-      style.SetLineType(4, 0);
-      properties->SetPropertyValues(style, 3, 3, 0, 0);
+      style.SetLineType(kAxisLineType, kNotInherited);
+      properties->SetPropertyValues(style, kLineTypeProperty, kEdgeGeometry, kNotInherited, kApplyMode);
     }
     return axis;
   });
@@ -285,8 +280,8 @@ VYKIHUXAxisExplicit_var VYKHUXFactory::CreateAxisExplicit(const int& referenceNu
     if (!IsFrameAxis(number) && (!origin || !direction)) ThrowErrorNullVar();
 
     VYKISpecObject_var feature = InstanciateFeature(charHUXAxisExplicit);
-    Protocol::StampLineKind(feature, kExplicitKind);
-    Protocol::SetDatumMode(feature, 1);
+    Protocol::StampLineKind<VYKIHUXAxisExplicit>(feature);
+    Protocol::SetDatumMode(feature, Protocol::kDatum);
     VYKIHUXAxisExplicit_var axis(feature);
     if (!!axis) axis->SetAxisReferenceNumber(referenceNumber);
 
@@ -316,7 +311,7 @@ VYKIHUXAxisExplicit_var VYKHUXFactory::CreateAxisExplicit(const int& referenceNu
 
     VYKISpecObject_var spec(axis);
     VYKIBloc_var bloc(spec);
-    if (IsFixedAxis(number) && !!bloc) bloc->SetFixStatus(1);
+    if (IsFixedAxis(number) && !!bloc) bloc->SetFixStatus(kFixed);
     VYKTezFactoryUtilities::CreateScope(spec, body);
     return axis;
   });

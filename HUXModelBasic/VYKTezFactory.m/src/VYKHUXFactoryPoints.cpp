@@ -1,8 +1,8 @@
 // The point creators of the public factory: the sub-typed points of "HUXPoint", the two cutting
 // points, and the datum points that the private factory makes.
 //
-// A sub-typed point is instantiated, stamped with its kind (C4), driven through its kind
-// interface (C6) and marked not a datum (C9), in that order. None stores a tolerance or runs
+// A sub-typed point is instantiated, stamped with its kind, driven through its kind interface
+// and marked not a datum, in that order. None stores a tolerance or runs
 // the algorithm configuration: the kind's type object is configured by the kind maker. The
 // cutting points keep the datum mark their start-up carries, and the point made as a knowledge
 // parameter is no geometry of its own to mark.
@@ -17,46 +17,36 @@ namespace {
 
 using Protocol = VYKHUXFactoryProtocol;
 
-// The point kinds that the creators stamp.
-enum PointKind {
-  kCoord = 0,
-  kOnSurface = 1,
-  kOnCurve = 2,
-  kOnPlane = 3,
-  kCenter = 4,
-  kTangent = 5,
-  kBetween = 6,
-  kParameter = 29,
-  kExplicit = 30,
-};
-
-// C6 of the points by coordinates, plain or cutting.
+// The setters of the points by coordinates, plain or cutting.
 VYKIHUXPointCoord_var SetCoordinatesOf(const VYKISpecObject_var& feature, const VYKINukParm_var& x,
                                        const VYKINukParm_var& y, const VYKINukParm_var& z) {
   VYKIHUXPointCoord_var point(feature);
-  if (!!point) point->SetCoordinates(VYKINukParm_var(x), VYKINukParm_var(y), VYKINukParm_var(z));
+  if (!!point)
+    point->SetCoordinates(Protocol::Cast<VYKINukParm_var>(x), Protocol::Cast<VYKINukParm_var>(y),
+                          Protocol::Cast<VYKINukParm_var>(z));
   return point;
 }
 
-// C6 of the points on a curve, plain or cutting. The reference point is optional: without one
+// The setters of the points on a curve, plain or cutting. The reference point is optional: without one
 // the value is measured from the curve's own origin.
 VYKIHUXPointOnCurve_var SetOnCurveOf(const VYKISpecObject_var& feature, const VYKISpecObject_var& curve,
                                      const VYKISpecObject_var& refPoint, const VYKINukParm_var& value, int mode,
                                      int secondMode) {
   VYKIHUXPointOnCurve_var point(feature);
   if (!point) return point;
-  point->SetSupport(VYKISpecObject_var(curve));
-  if (!!refPoint) point->SetRefPoint(VYKISpecObject_var(refPoint));
-  point->SetValue(VYKINukParm_var(value));
+  point->SetSupport(Protocol::Cast<VYKISpecObject_var>(curve));
+  if (!!refPoint) point->SetRefPoint(Protocol::Cast<VYKISpecObject_var>(refPoint));
+  point->SetValue(Protocol::Cast<VYKINukParm_var>(value));
   point->SetMode(mode);
   point->SetSecondMode(secondMode);
   return point;
 }
 
-// C3 and C4 of the sub-typed points.
-VYKISpecObject_var MakePoint(VYKHUXFactory& factory, int kind) {
+// The start-up and the kind stamp of the sub-typed points: the kind handed out as Kind.
+template <class Kind>
+VYKISpecObject_var MakePoint(VYKHUXFactory& factory) {
   VYKISpecObject_var feature = factory.InstanciateFeature(charHUXPoint);
-  Protocol::StampPointKind(feature, kind);
+  Protocol::StampPointKind<Kind>(feature);
   return feature;
 }
 
@@ -67,9 +57,9 @@ VYKISpecObject_var MakePoint(VYKHUXFactory& factory, int kind) {
 VYKIHUXPointCoord_var VYKHUXFactory::CreatePointCoordNoRef(VYKINukParm_var x, VYKINukParm_var y, VYKINukParm_var z) {
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = MakePoint(*this, kCoord);
+    VYKISpecObject_var feature = MakePoint<VYKIHUXPointCoord>(*this);
     VYKIHUXPointCoord_var point = SetCoordinatesOf(feature, x, y, z);
-    Protocol::SetDatumMode(feature, 0);
+    Protocol::SetDatumMode(feature, Protocol::kNotADatum);
     return point;
   });
 }
@@ -82,26 +72,24 @@ VYKIHUXPointCoord_var VYKHUXFactory::CreatePointCoord(VYKINukParm_var x, VYKINuk
   return Protocol::Guarded([&] {
     VYKIHUXFactory* self = this;
     VYKIHUXPointCoord_var point = self->CreatePointCoordNoRef(x, y, z);
-    if (!!refPoint && !!point) point->SetRefPoint(VYKISpecObject_var(refPoint));
+    if (!!refPoint && !!point) point->SetRefPoint(Protocol::Cast<VYKISpecObject_var>(refPoint));
     return point;
   });
 }
 
 VYKIHUXPointTangent_var VYKHUXFactory::CreatePointTangent(VYKISpecObject_var curve, VYKIHUXDirection_var direction) {
   return Protocol::CreateKind<VYKIHUXPointTangent_var>(
-      _fenrixFlag, [&] { return MakePoint(*this, kTangent); },
+      _fenrixFlag, [&] { return MakePoint<VYKIHUXPointTangent>(*this); },
       [&](const VYKIHUXPointTangent_var& point) {
-        point->SetCurve(VYKISpecObject_var(curve));
-        point->SetDirection(VYKIHUXDirection_var(direction));
+        point->SetCurve(Protocol::Cast<VYKISpecObject_var>(curve));
+        point->SetDirection(Protocol::Cast<VYKIHUXDirection_var>(direction));
       });
 }
 
 VYKIHUXPointCenter_var VYKHUXFactory::CreatePointCenter(VYKISpecObject_var curve) {
   return Protocol::CreateKind<VYKIHUXPointCenter_var>(
-      _fenrixFlag, [&] { return MakePoint(*this, kCenter); },
-      [&](const VYKIHUXPointCenter_var& point) {
-        point->SetCurve(VYKISpecObject_var(curve));
-      });
+      _fenrixFlag, [&] { return MakePoint<VYKIHUXPointCenter>(*this); },
+      [&](const VYKIHUXPointCenter_var& point) { point->SetCurve(Protocol::Cast<VYKISpecObject_var>(curve)); });
 }
 
 // The reference point is optional: without one the point lies where the direction through the
@@ -110,23 +98,23 @@ VYKIHUXPointOnSurface_var VYKHUXFactory::CreatePointOnSurface(VYKISpecObject_var
                                                               VYKIHUXDirection_var direction,
                                                               VYKINukParm_var distance) {
   return Protocol::CreateKind<VYKIHUXPointOnSurface_var>(
-      _fenrixFlag, [&] { return MakePoint(*this, kOnSurface); },
+      _fenrixFlag, [&] { return MakePoint<VYKIHUXPointOnSurface>(*this); },
       [&](const VYKIHUXPointOnSurface_var& point) {
-        point->SetSupport(VYKISpecObject_var(surface));
-        if (!!refPoint) point->SetRefPoint(VYKISpecObject_var(refPoint));
-        point->SetDirection(VYKIHUXDirection_var(direction));
-        point->SetDistance(VYKINukParm_var(distance));
+        point->SetSupport(Protocol::Cast<VYKISpecObject_var>(surface));
+        if (!!refPoint) point->SetRefPoint(Protocol::Cast<VYKISpecObject_var>(refPoint));
+        point->SetDirection(Protocol::Cast<VYKIHUXDirection_var>(direction));
+        point->SetDistance(Protocol::Cast<VYKINukParm_var>(distance));
       });
 }
 
 VYKIHUXPointOnPlane_var VYKHUXFactory::CreatePointOnPlane(VYKISpecObject_var plane, VYKISpecObject_var refPoint,
                                                           VYKINukParm_var first, VYKINukParm_var second) {
   return Protocol::CreateKind<VYKIHUXPointOnPlane_var>(
-      _fenrixFlag, [&] { return MakePoint(*this, kOnPlane); },
+      _fenrixFlag, [&] { return MakePoint<VYKIHUXPointOnPlane>(*this); },
       [&](const VYKIHUXPointOnPlane_var& point) {
-        point->SetSupport(VYKISpecObject_var(plane));
-        if (!!refPoint) point->SetRefPoint(VYKISpecObject_var(refPoint));
-        point->SetCoordinates(VYKINukParm_var(first), VYKINukParm_var(second));
+        point->SetSupport(Protocol::Cast<VYKISpecObject_var>(plane));
+        if (!!refPoint) point->SetRefPoint(Protocol::Cast<VYKISpecObject_var>(refPoint));
+        point->SetCoordinates(Protocol::Cast<VYKINukParm_var>(first), Protocol::Cast<VYKINukParm_var>(second));
       });
 }
 
@@ -134,9 +122,9 @@ VYKIHUXPointOnCurve_var VYKHUXFactory::CreatePointOnCurve(VYKISpecObject_var cur
                                                           VYKINukParm_var value, int mode, int secondMode) {
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = MakePoint(*this, kOnCurve);
+    VYKISpecObject_var feature = MakePoint<VYKIHUXPointOnCurve>(*this);
     VYKIHUXPointOnCurve_var point = SetOnCurveOf(feature, curve, refPoint, value, mode, secondMode);
-    Protocol::SetDatumMode(feature, 0);
+    Protocol::SetDatumMode(feature, Protocol::kNotADatum);
     return point;
   });
 }
@@ -146,13 +134,13 @@ VYKIHUXPointBetween_var VYKHUXFactory::CreatePointBetween(VYKISpecObject_var fir
                                                           VYKINukParm_var ratio, int orientation,
                                                           VYKISpecObject_var support) {
   return Protocol::CreateKind<VYKIHUXPointBetween_var>(
-      _fenrixFlag, [&] { return MakePoint(*this, kBetween); },
+      _fenrixFlag, [&] { return MakePoint<VYKIHUXPointBetween>(*this); },
       [&](const VYKIHUXPointBetween_var& point) {
-        point->SetFirstPoint(VYKISpecObject_var(first));
-        point->SetSecondPoint(VYKISpecObject_var(second));
-        point->SetRatio(VYKINukParm_var(ratio));
+        point->SetFirstPoint(Protocol::Cast<VYKISpecObject_var>(first));
+        point->SetSecondPoint(Protocol::Cast<VYKISpecObject_var>(second));
+        point->SetRatio(Protocol::Cast<VYKINukParm_var>(ratio));
         point->SetOrientation(orientation);
-        if (!!support) point->SetSupport(VYKISpecObject_var(support));
+        if (!!support) point->SetSupport(Protocol::Cast<VYKISpecObject_var>(support));
       });
 }
 
@@ -161,7 +149,7 @@ VYKIHUXPointBetween_var VYKHUXFactory::CreatePointBetween(VYKISpecObject_var fir
 VYKINukParm_var VYKHUXFactory::CreatePointParameter() {
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = MakePoint(*this, kParameter);
+    VYKISpecObject_var feature = MakePoint<VYKINukParm>(*this);
     return VYKINukParm_var(feature);
   });
 }
@@ -170,8 +158,8 @@ VYKINukParm_var VYKHUXFactory::CreatePointParameter() {
 VYKIHUXPoint_var VYKHUXFactory::CreatePointExplicit() {
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = MakePoint(*this, kExplicit);
-    Protocol::SetDatumMode(feature, 1);
+    VYKISpecObject_var feature = MakePoint<VYKIHUXPoint>(*this);
+    Protocol::SetDatumMode(feature, Protocol::kDatum);
     return VYKIHUXPoint_var(feature);
   });
 }
@@ -184,7 +172,7 @@ VYKIHUXPointOnCurve_var VYKHUXFactory::CreateCuttingPointOnCurve(VYKISpecObject_
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   return Protocol::Guarded([&] {
     VYKISpecObject_var feature = InstanciateFeature(charHUXCuttingPoint);
-    Protocol::StampPointKind(feature, kOnCurve);
+    Protocol::StampPointKind<VYKIHUXPointOnCurve>(feature);
     return SetOnCurveOf(feature, curve, refPoint, value, mode, secondMode);
   });
 }
@@ -193,7 +181,7 @@ VYKIHUXPointCoord_var VYKHUXFactory::CreateCuttingPointCoord(VYKINukParm_var x, 
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   return Protocol::Guarded([&] {
     VYKISpecObject_var feature = InstanciateFeature(charHUXCuttingPoint);
-    Protocol::StampPointKind(feature, kCoord);
+    Protocol::StampPointKind<VYKIHUXPointCoord>(feature);
     return SetCoordinatesOf(feature, x, y, z);
   });
 }

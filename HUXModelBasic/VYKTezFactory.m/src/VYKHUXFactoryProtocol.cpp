@@ -4,30 +4,27 @@
 
 #include "VYKIAlgorithmConfiguration.h"
 #include "VYKKeySetVYKHybridShape.h"
+#include "VYKMfErrNotYetImplemented.h"
+#include "VYKMmrBftier.h"
 #include "VYKTezFactoryUtilities.h"
 #include "VYKTezUtilitiesTolerantModeling.h"
 
 namespace {
 constexpr const char* kCatalog = "VYKHybridShape";
 using Keys = VYKKeySetVYKHybridShape;
+
+// The trace code and the place that the feature modeler's hook records for a raise.
+constexpr int kRaiseTraceCode = 33339;
+constexpr const char* kRaisePlace = "VYKMfRaise";
 }  // namespace
 
 // The cutting points write the point keys, and the explicit axis the line keys: the keys are
 // those of the family's late type, whatever the start-up.
-const VYKHUXFactoryProtocol::KindFamily VYKHUXFactoryProtocol::Points = {
-    "HUXPoint", &Keys::_keyHUXPointType, &Keys::_keyHUXPointTypeObject, &VYKIHUXPrivateFactory::CreatePointTypeObject};
-const VYKHUXFactoryProtocol::KindFamily VYKHUXFactoryProtocol::Lines = {
-    "HUXLine", &Keys::_keyHUXLineType, &Keys::_keyHUXLineTypeObject, &VYKIHUXPrivateFactory::CreateLineTypeObject};
-const VYKHUXFactoryProtocol::KindFamily VYKHUXFactoryProtocol::Planes = {
-    "HUXPlane", &Keys::_keyHUXPlaneType, &Keys::_keyHUXPlaneTypeObject, &VYKIHUXPrivateFactory::CreatePlaneTypeObject};
-const VYKHUXFactoryProtocol::KindFamily VYKHUXFactoryProtocol::Circles = {
-    "HUXCircle", &Keys::_keyHUXCircleType, &Keys::_keyHUXCircleTypeObject,
-    &VYKIHUXPrivateFactory::CreateCircleTypeObject};
-const VYKHUXFactoryProtocol::KindFamily VYKHUXFactoryProtocol::Sweeps = {
-    "HUXSweep", &Keys::_keyHUXSweepType, &Keys::_keyHUXSweepTypeObject, &VYKIHUXPrivateFactory::CreateSweepTypeObject};
-const VYKHUXFactoryProtocol::KindFamily VYKHUXFactoryProtocol::Fillets = {
-    "HUXFillet", &Keys::_keyHUXFilletType, &Keys::_keyHUXFilletTypeObject,
-    &VYKIHUXPrivateFactory::CreateFilletTypeObject};
+#define HUX_KIND_FAMILY(Family)                                                        \
+  const VYKHUXFactoryProtocol::KindFamily VYKHUXFactoryProtocol::Family##s = {         \
+      "HUX" #Family, &Keys::_keyHUX##Family##Type, &Keys::_keyHUX##Family##TypeObject, \
+      &VYKIHUXPrivateFactory::Create##Family##TypeObject};
+#include "VYKTezKindIndices.def"
 
 void VYKHUXFactoryProtocol::LoadKnowledgeFunctions(VYKBoolean& flag) {
   VYKTezFactoryUtilities::LoadHUXFenrixFunctions(flag);
@@ -105,4 +102,9 @@ VYKMathVector VYKHUXFactoryProtocol::NormalizedDirection(const double* coords) {
   if (s == 0.0) return {1.0, 0.0, 0.0};
   const double scale = 1.0 / std::sqrt(s);
   return {x * scale, y * scale, z * scale};
+}
+
+void VYKHUXFactoryProtocol::RaiseNotYetImplemented(int line, const char* file) {
+  VYKMmrBftier::ZyvaMmrBftier(kRaiseTraceCode, kRaisePlace, line, file);
+  VYKError::Throw(new VYKMfErrNotYetImplemented, file, line);
 }

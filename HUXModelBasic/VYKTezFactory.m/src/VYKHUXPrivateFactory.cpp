@@ -4,15 +4,14 @@
 
 #include "VYKError.h"
 #include "VYKFillDictionary.h"
-#include "VYKIAlgorithmConfiguration.h"
+#include "VYKHUXFactoryProtocol.h"
+#include "VYKIHUXSweepUnspec.h"
 #include "VYKINukParmFactory.h"
 #include "VYKIParmAsStored.h"
 #include "VYKISpecAttrAccess.h"
 #include "VYKISpecAttrSet.h"
 #include "VYKISurfacicDatumBehavior.h"
 #include "VYKKeySetVYKHybridShape.h"
-#include "VYKMfErrNotYetImplemented.h"
-#include "VYKMmrBftier.h"
 #include "VYKTezFactoryUtilities.h"
 #include "VYKTezLibrary.h"
 #include "VYKTezNameConstants.h"
@@ -21,55 +20,7 @@ VYKImplementClass(VYKHUXPrivateFactory, 4, VYKIHUXPrivateFactory, "VYKFeatCont",
 
 namespace {
 
-// One row of a family's index table.
-struct KindRow {
-  int index;
-  const char* const* lateType;  // the name constant, read at call time
-};
-
-constexpr KindRow kPointKinds[] = {
-    {0, &charHUXPointCoord},   {1, &charHUXPointOnSurface}, {2, &charHUXPointOnCurve},
-    {3, &charHUXPointOnPlane}, {4, &charHUXPointCenter},    {5, &charHUXPointTangent},
-    {6, &charHUXPointBetween}, {29, &charHUXInternal},      {30, &charHUXInternal},
-};
-constexpr KindRow kLineKinds[] = {
-    {0, &charHUXLinePtPt},   {1, &charHUXLinePtDir},     {2, &charHUXLineAngle},     {3, &charHUXLineTangency},
-    {4, &charHUXLineNormal}, {5, &charHUXLineBiTangent}, {6, &charHUXLineBisecting}, {30, &charHUXInternal},
-};
-constexpr KindRow kPlaneKinds[] = {
-    {0, &charHUXPlaneEquation}, {1, &charHUXPlane3Points}, {2, &charHUXPlane2Lines}, {3, &charHUXPlane1Line1Pt},
-    {4, &charHUXPlane1Curve},   {5, &charHUXPlaneTangent}, {6, &charHUXPlaneNormal}, {7, &charHUXPlaneOffset},
-    {8, &charHUXPlaneOffsetPt}, {9, &charHUXPlaneAngle},   {10, &charHUXPlaneMean},  {11, &charHUXPlaneBetween},
-    {30, &charHUXInternal},
-};
-constexpr KindRow kCircleKinds[] = {
-    {0, &charHUXCircleCtrRad},     {1, &charHUXCircleCtrPt},         {2, &charHUXCircle2PointsRad},
-    {3, &charHUXCircle3Points},    {4, &charHUXCircleBitangentRad},  {5, &charHUXCircleBitangentPt},
-    {6, &charHUXCircleTritangent}, {7, &charHUXCircleCenterTangent}, {8, &charHUXCircleCenterAxis},
-    {30, &charHUXInternal},
-};
-constexpr KindRow kSweepKinds[] = {
-    {0, &charHUXSweepUnspec},
-    {1, &charHUXSweepSegment},
-    {2, &charHUXSweepCircle},
-    {3, &charHUXSweepConic},
-};
-constexpr KindRow kFilletKinds[] = {
-    {0, &charHUXFilletBiTangent},
-    {1, &charHUXFilletTriTangent},
-};
-
-template <std::size_t N>
-const char* LateTypeOf(const KindRow (&table)[N], int index) {
-  for (const KindRow& row : table)
-    if (row.index == index) return *row.lateType;
-  return nullptr;
-}
-
-void Configure(const VYKBaseUnknown_var& object) {
-  VYKIAlgorithmConfiguration_var configuration(object);
-  if (!!configuration) configuration->InitConfiguration();
-}
+using Protocol = VYKHUXFactoryProtocol;
 
 // The unspecified sweep keeps its positioning inputs in a second object of its own, reachable
 // only through its "PositioningInputs".
@@ -86,22 +37,23 @@ void AddPositioningInputs(const VYKISpecObject_var& sweep, const VYKIContainer_v
 }
 
 enum class Load { Yes, No };
-enum class Family { Plain, Sweep };
 
-template <std::size_t N>
-VYKISpecObject_var MakeTypeObject(const VYKIContainer_var& container, const KindRow (&table)[N], int index, Load load,
-                                  Family family) {
+// The kind makers, one for each family of the kind table: the start-up of the index's row, or
+// nothing for an index without one.
+VYKISpecObject_var MakeTypeObject(const VYKIContainer_var& container, VYKTezKindFamily family, int index, Load load) {
   if (load == Load::Yes) {
     VYKBoolean loaded = 0;
     VYKTezFactoryUtilities::LoadHUXFenrixFunctions(loaded);
   }
   VYKISpecObject_var result;
   VYKTry {
-    const char* lateType = LateTypeOf(table, index);
+    const char* lateType = VYKTezKindLateType(family, index);
     if (!lateType) return result;
     result = VYKTezFactoryUtilities::InstanciateHUXStartUp(VYKUnicodeString(lateType), container);
-    if (family == Family::Sweep && index == 0 && !!result) AddPositioningInputs(result, container);
-    Configure(result);
+    if (family == VYKTezKindFamily::Sweep &&
+        index == Protocol::KindIndex<VYKTezKindFamily::Sweep, VYKIHUXSweepUnspec> && !!result)
+      AddPositioningInputs(result, container);
+    Protocol::InitConfiguration(result);
   }
   VYKCatch(VYKError, err) { VYKRethrow(err); }
   VYKEndTry;
@@ -136,14 +88,6 @@ VYKINukParm_var MakeParm(VYKBaseUnknown* factory, Magnitude magnitude, Valuation
   return parm;
 }
 
-// The trace code and the place that the feature modeler's hook records for a raise.
-constexpr int kRaiseTraceCode = 33339;
-
-[[noreturn]] void RaiseNotYetImplemented(int line, const char* file) {
-  VYKMmrBftier::ZyvaMmrBftier(kRaiseTraceCode, "VYKMfRaise", line, file);
-  VYKError::Throw(new VYKMfErrNotYetImplemented, file, line);
-}
-
 }  // namespace
 
 VYKHUXPrivateFactory::VYKHUXPrivateFactory() = default;
@@ -173,7 +117,7 @@ VYKISpecObject_var VYKHUXPrivateFactory::CreateTriDim() {
       // The one feature of the plain creators that is a datum.
       VYKISurfacicDatumBehavior_var datum(result);
       if (!!datum) datum->SetDatum();
-      Configure(result);
+      Protocol::InitConfiguration(result);
     }
   }
   VYKCatch(VYKError, err) { VYKRethrow(err); }
@@ -198,26 +142,28 @@ VYKINukParm_var VYKHUXPrivateFactory::CreateRealParm(double value, VYKUnicodeStr
 }
 
 VYKISpecObject_var VYKHUXPrivateFactory::CreatePointTypeObject(int index) {
-  return MakeTypeObject(Container(), kPointKinds, index, Load::Yes, Family::Plain);
+  return MakeTypeObject(Container(), VYKTezKindFamily::Point, index, Load::Yes);
 }
 VYKISpecObject_var VYKHUXPrivateFactory::CreateLineTypeObject(int index) {
-  return MakeTypeObject(Container(), kLineKinds, index, Load::Yes, Family::Plain);
+  return MakeTypeObject(Container(), VYKTezKindFamily::Line, index, Load::Yes);
 }
 VYKISpecObject_var VYKHUXPrivateFactory::CreatePlaneTypeObject(int index) {
-  return MakeTypeObject(Container(), kPlaneKinds, index, Load::No, Family::Plain);
+  return MakeTypeObject(Container(), VYKTezKindFamily::Plane, index, Load::No);
 }
 VYKISpecObject_var VYKHUXPrivateFactory::CreateCircleTypeObject(int index) {
-  return MakeTypeObject(Container(), kCircleKinds, index, Load::Yes, Family::Plain);
+  return MakeTypeObject(Container(), VYKTezKindFamily::Circle, index, Load::Yes);
 }
 VYKISpecObject_var VYKHUXPrivateFactory::CreateSweepTypeObject(int index) {
-  return MakeTypeObject(Container(), kSweepKinds, index, Load::Yes, Family::Sweep);
+  return MakeTypeObject(Container(), VYKTezKindFamily::Sweep, index, Load::Yes);
 }
 VYKISpecObject_var VYKHUXPrivateFactory::CreateFilletTypeObject(int index) {
-  return MakeTypeObject(Container(), kFilletKinds, index, Load::Yes, Family::Plain);
+  return MakeTypeObject(Container(), VYKTezKindFamily::Fillet, index, Load::Yes);
 }
 
-#define HUX_PF_LATER(Result, Operation, Parameters) \
-  Result VYKHUXPrivateFactory::Operation Parameters { RaiseNotYetImplemented(__LINE__, __FILE__); }
+#define HUX_PF_LATER(Result, Operation, Parameters)                    \
+  Result VYKHUXPrivateFactory::Operation Parameters {                  \
+    VYKHUXFactoryProtocol::RaiseNotYetImplemented(__LINE__, __FILE__); \
+  }
 #include "VYKHUXPrivateFactoryLater.def"
 
 // The dictionary calls this only for a container that has no private factory yet. The new

@@ -43,6 +43,11 @@
 
 namespace {
 
+// The removal mode the datum creators hand the geometry factory when they take geometry out.
+constexpr int kRemovalMode = 1;
+// The fix status of the constraint bloc that locks a datum in place.
+constexpr int kFixed = 1;
+
 struct ReleaseConfiguration {
   void operator()(VYKSoftwareConfiguration* configuration) const { configuration->Release(); }
 };
@@ -79,7 +84,7 @@ class MadeGeometry {
       VYKBaseUnknown_var object = std::move(_objects.back());
       _objects.pop_back();
       try {
-        _factory->RemoveObject(object, 1);
+        _factory->RemoveObject(object, kRemovalMode);
       } catch (VYKError* err) {
         err->Flush();
       } catch (...) {
@@ -224,7 +229,7 @@ VYKIHUXPlane_var VYKHUXPrivateFactory::CreatePlaneDatum(const VYKMathPlane& plan
   });
   configuration.reset();
   // The skin keeps geometry of its own: the plane it was built on is only scaffolding.
-  if (!!result && !!surface) geoFactory->RemoveObject(surface, 1);
+  if (!!result && !!surface) geoFactory->RemoveObject(surface, kRemovalMode);
   return result;
 }
 
@@ -239,7 +244,7 @@ VYKIHUXPlane_var VYKHUXPrivateFactory::CreateNoModifyPlaneDatum(const VYKMathPla
   VYKOsmSetName(feature, name);
 
   VYKIBloc_var bloc(feature);
-  if (!!bloc) bloc->SetFixStatus(1);
+  if (!!bloc) bloc->SetFixStatus(kFixed);
   VYKISurfacicDatumBehavior_var datum(feature);
   if (!!datum) datum->UnsetDatum();
 

@@ -18,6 +18,21 @@ constexpr const char* kSource = "VYKTezFactoryUtilities";
 constexpr const char kCatalogFile[] = "VYKHybridShape.feat";
 constexpr std::size_t kCatalogBufferSize = 22;
 
+// The statuses name this source and a fixed line for each way out, so that a caller can tell
+// which step of a utility gave them.
+constexpr int kKnowledgeFunctionsLine = 75;
+constexpr int kNoGeometricalElementLine = 107;
+constexpr int kScopeLine = 117;
+constexpr int kNoPartLine = 124;
+constexpr int kGeoFactoryLine = 128;
+constexpr int kNoFeatureForGeoFactoryLine = 132;
+constexpr int kNoFeatureForFactoryLine = 141;
+constexpr int kFactoryOfFeatureLine = 145;
+constexpr int kFactoryOfContainerLine = 151;
+constexpr int kNoFeatureForPrivateFactoryLine = 156;
+constexpr int kPrivateFactoryOfFeatureLine = 160;
+constexpr int kPrivateFactoryOfContainerLine = 165;
+
 HRESULT Status(bool success, int line) { return VYKError::GetReturn(success ? 1 : 0, nullptr, nullptr, kSource, line); }
 
 // The container of a feature, adopted: GetFeatContainer hands out a new reference.
@@ -55,58 +70,58 @@ VYKISpecObject_var VYKTezFactoryUtilities::InstanciateHUXStartUp(VYKUnicodeStrin
 
 HRESULT VYKTezFactoryUtilities::GetCurrentHUXFactory(const VYKIContainer_var& container, VYKIHUXFactory_var& factory) {
   factory = container;
-  return Status(true, 151);
+  return Status(true, kFactoryOfContainerLine);
 }
 
 HRESULT VYKTezFactoryUtilities::GetCurrentHUXFactory(const VYKISpecObject_var& feature, VYKIHUXFactory_var& factory) {
-  if (!feature) return Status(false, 141);
+  if (!feature) return Status(false, kNoFeatureForFactoryLine);
   factory = ContainerOf(feature);
-  return Status(true, 145);
+  return Status(true, kFactoryOfFeatureLine);
 }
 
 HRESULT VYKTezFactoryUtilities::GetCurrentHUXPrivateFactory(const VYKIContainer_var& container,
                                                             VYKIHUXPrivateFactory_var& factory) {
   factory = container;
-  return Status(true, 165);
+  return Status(true, kPrivateFactoryOfContainerLine);
 }
 
 HRESULT VYKTezFactoryUtilities::GetCurrentHUXPrivateFactory(const VYKISpecObject_var& feature,
                                                             VYKIHUXPrivateFactory_var& factory) {
-  if (!feature) return Status(false, 156);
+  if (!feature) return Status(false, kNoFeatureForPrivateFactoryLine);
   factory = ContainerOf(feature);
-  return Status(true, 160);
+  return Status(true, kPrivateFactoryOfFeatureLine);
 }
 
 HRESULT VYKTezFactoryUtilities::GetGeoFactory(const VYKIContainer_var& container, VYKGeoFactory_var& factory) {
   VYKIPrtContainer_var part(container);
-  if (!part) return Status(false, 124);
+  if (!part) return Status(false, kNoPartLine);
   factory = VYKBaseUnknown_var::Adopt(part->GetGeometryFactory());
-  return Status(!!factory, 128);
+  return Status(!!factory, kGeoFactoryLine);
 }
 
 HRESULT VYKTezFactoryUtilities::GetGeoFactory(const VYKISpecObject_var& feature, VYKGeoFactory_var& factory) {
-  if (!feature) return Status(false, 132);
+  if (!feature) return Status(false, kNoFeatureForGeoFactoryLine);
   return GetGeoFactory(ContainerOf(feature), factory);
 }
 
 HRESULT VYKTezFactoryUtilities::CreateScope(const VYKISpecObject_var& feature, const VYKBody_var& body) {
   VYKIGeometricalElement_var element(feature);
-  if (!element) return Status(false, 107);
+  if (!element) return Status(false, kNoGeometricalElementLine);
   element->CreateScope();
   if (!!body) {
     VYKListValVYKBaseUnknown_var bodies(1);
     bodies.Append(body);
     element->SetBodyList(bodies);
   }
-  return Status(true, 117);
+  return Status(true, kScopeLine);
 }
 
 HRESULT VYKTezFactoryUtilities::SetDatumMode(const VYKISpecObject_var& feature, int mode) {
   if (!!feature) VYKTezDatumServices::SetDatum(feature->GetImpl(), mode);
-  return 0;
+  return S_OK;
 }
 
-HRESULT VYKTezFactoryUtilities::LoadHUXFenrixFunctions(VYKBoolean&) { return Status(true, 75); }
+HRESULT VYKTezFactoryUtilities::LoadHUXFenrixFunctions(VYKBoolean&) { return Status(true, kKnowledgeFunctionsLine); }
 
 VYKUnicodeString VYKTezFactoryUtilities::GetIemeAttributeName(const VYKISpecObject_var& feature, int position) {
   VYKUnicodeString name;

@@ -8,7 +8,23 @@
 
 namespace {
 
+// The statuses name this source and a fixed line for each way out, so that a caller can tell
+// why an accessor failed: no attribute access, no key of that name, no set of references, no
+// list of references, no value to set; or which accessor succeeded.
 constexpr const char* kSource = "VYKHUXKeyToolKit";
+constexpr int kNoAccessLine = 26;
+constexpr int kNoKeyLine = 28;
+constexpr int kNoReferencesLine = 38;
+constexpr int kGotBooleanLine = 52;
+constexpr int kGotIntegerLine = 60;
+constexpr int kGotStringLine = 68;
+constexpr int kGotSpecObjectLine = 78;
+constexpr int kNoListLine = 87;
+constexpr int kGotListLine = 89;
+constexpr int kSetBooleanLine = 98;
+constexpr int kSetIntegerLine = 106;
+constexpr int kSetStringLine = 114;
+constexpr int kNoValueLine = 120;
 
 HRESULT Succeeded(int line) { return VYKError::GetReturn(1, nullptr, nullptr, kSource, line); }
 HRESULT Failed(int line) { return VYKError::GetReturn(0, nullptr, nullptr, kSource, line); }
@@ -23,9 +39,9 @@ VYKISpecAttrKey_var KeyOf(const VYKISpecAttrAccess_var& access, const VYKUnicode
 template <class Body>
 HRESULT WithKey(const VYKBaseUnknown_var& object, const VYKUnicodeString& name, Body&& body) {
   VYKISpecAttrAccess_var access(object);
-  if (!access) return Failed(__LINE__);
+  if (!access) return Failed(kNoAccessLine);
   VYKISpecAttrKey_var key = KeyOf(access, name);
-  if (!key) return Failed(__LINE__);
+  if (!key) return Failed(kNoKeyLine);
   return std::forward<Body>(body)(access, key);
 }
 
@@ -35,7 +51,7 @@ template <class Body>
 HRESULT WithReferences(const VYKBaseUnknown_var& object, const VYKUnicodeString& name, Body&& body) {
   return WithKey(object, name, [&](const VYKISpecAttrAccess_var&, const VYKISpecAttrKey_var& key) {
     VYKISpecAttrSet_var references(object);
-    if (!references) return Failed(__LINE__);
+    if (!references) return Failed(kNoReferencesLine);
     return std::forward<Body>(body)(references, key);
   });
 }
@@ -49,7 +65,7 @@ HRESULT VYKHUXKeyToolKit::GetAttrBoolean(const VYKBaseUnknown_var& object, const
                                          unsigned char& value) {
   return WithKey(object, name, [&](const VYKISpecAttrAccess_var& access, const VYKISpecAttrKey_var& key) {
     value = access->GetBoolean(key, 0);
-    return Succeeded(__LINE__);
+    return Succeeded(kGotBooleanLine);
   });
 }
 
@@ -57,7 +73,7 @@ HRESULT VYKHUXKeyToolKit::GetAttrInteger(const VYKBaseUnknown_var& object, const
   return WithKey(object, name, [&](const VYKISpecAttrAccess_var& access, const VYKISpecAttrKey_var& key) {
     if (!access->IsValuated(key)) return HRESULT(S_FALSE);
     value = access->GetInteger(key, 0);
-    return Succeeded(__LINE__);
+    return Succeeded(kGotIntegerLine);
   });
 }
 
@@ -65,7 +81,7 @@ HRESULT VYKHUXKeyToolKit::GetAttrString(const VYKBaseUnknown_var& object, const 
                                         VYKUnicodeString& value) {
   return WithKey(object, name, [&](const VYKISpecAttrAccess_var& access, const VYKISpecAttrKey_var& key) {
     value = access->GetString(key, 0);
-    return Succeeded(__LINE__);
+    return Succeeded(kGotStringLine);
   });
 }
 
@@ -75,7 +91,7 @@ HRESULT VYKHUXKeyToolKit::GetAttrSpecObject(const VYKBaseUnknown_var& object, co
     VYKISpecObject_var held;
     references->GetSpecObject(key, held, 0);
     value = held;
-    return value ? Succeeded(__LINE__) : Failed(__LINE__);
+    return value ? Succeeded(kGotSpecObjectLine) : Failed(kGotSpecObjectLine);
   });
 }
 
@@ -84,9 +100,9 @@ HRESULT VYKHUXKeyToolKit::GetAttrSpecObjectList(const VYKBaseUnknown_var& object
   values.RemoveAll();
   return WithReferences(object, name, [&](const VYKISpecAttrSet_var& references, const VYKISpecAttrKey_var& key) {
     VYKListValVYKISpecObject_var held;
-    if (FAILED(references->ListSpecObjects(key, held))) return Failed(__LINE__);
+    if (FAILED(references->ListSpecObjects(key, held))) return Failed(kNoListLine);
     for (int i = 1; i <= held.Size(); ++i) values.Append(VYKBaseUnknown_var(held[i]));
-    return Succeeded(__LINE__);
+    return Succeeded(kGotListLine);
   });
 }
 
@@ -95,7 +111,7 @@ HRESULT VYKHUXKeyToolKit::SetAttrBoolean(const VYKBaseUnknown_var& object, const
                                          const unsigned char& value) {
   return WithKey(object, name, [&](const VYKISpecAttrAccess_var& access, const VYKISpecAttrKey_var& key) {
     access->SetBoolean(key, value, 0);
-    return Succeeded(__LINE__);
+    return Succeeded(kSetBooleanLine);
   });
 }
 
@@ -103,7 +119,7 @@ HRESULT VYKHUXKeyToolKit::SetAttrInteger(const VYKBaseUnknown_var& object, const
                                          const int& value) {
   return WithKey(object, name, [&](const VYKISpecAttrAccess_var& access, const VYKISpecAttrKey_var& key) {
     access->SetInteger(key, value, 0);
-    return Succeeded(__LINE__);
+    return Succeeded(kSetIntegerLine);
   });
 }
 
@@ -111,13 +127,13 @@ HRESULT VYKHUXKeyToolKit::SetAttrString(const VYKBaseUnknown_var& object, const 
                                         const VYKUnicodeString& value) {
   return WithKey(object, name, [&](const VYKISpecAttrAccess_var& access, const VYKISpecAttrKey_var& key) {
     access->SetString(key, value, 0);
-    return Succeeded(__LINE__);
+    return Succeeded(kSetStringLine);
   });
 }
 
 HRESULT VYKHUXKeyToolKit::SetAttrSpecObject(const VYKBaseUnknown_var& object, const VYKUnicodeString& name,
                                             const VYKISpecObject_var& value) {
-  if (!value) return Failed(__LINE__);
+  if (!value) return Failed(kNoValueLine);
   return WithReferences(object, name, [&](const VYKISpecAttrSet_var& references, const VYKISpecAttrKey_var& key) {
     return references->SetSpecObject(key, value, 0);
   });

@@ -30,7 +30,8 @@ namespace {
 
 using Keys = VYKKeySetVYKHybridShape;
 
-constexpr int kExplicitPlane = 30;
+// The explicit plane is a datum; every other kind is not.
+constexpr int kExplicitPlane = VYKHUXFactoryProtocol::KindIndex<VYKTezKindFamily::Plane, VYKIHUXPlane>;
 // The statuses of GetPosition name this source and fixed lines, so that a caller can tell
 // a failed body query from a plane outside a part.
 constexpr const char* kSource = "VYKHUXPlaneExt";
