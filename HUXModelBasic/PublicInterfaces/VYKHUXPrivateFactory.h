@@ -46,9 +46,16 @@ class VYKExport VYKHUXPrivateFactory : public VYKIHUXPrivateFactory {
 
   // Datum features from given geometry: the public factory's explicit feature of the family
   // (a datum), with the geometry's body as its scope and the name, when not empty, as its
-  // alias. The geometry is made before the feature: geometry that cannot be made raises its
-  // error and leaves nothing behind. A container without a public factory, or (but for the
+  // alias. The geometry is made before the feature, so geometry that cannot be made raises its
+  // error before any feature exists. A container without a public factory, or (but for the
   // plane) without a geometry factory, raises the platform's null-pointer error.
+  //
+  // What stays: errors reach the caller as raised, and whatever the call made before one stays
+  // (the geometry and the body in the geometry factory, the explicit feature in the container,
+  // with its scope and body as far as they were given). Nothing is removed on error, so what
+  // stays never refers to a removed body or geometry. An empty explicit feature leaves the
+  // geometry and the body in the geometry factory. The plane datum takes its plane geometry out
+  // of the factory once the skin is built; the skin keeps geometry of its own.
   VYKIHUXPoint_var CreatePointDatum(const VYKMathPoint& point, VYKUnicodeString name) override;
   VYKIHUXLine_var CreateLineDatumPtPt(const VYKMathPoint& first, const VYKMathPoint& second,
                                       VYKUnicodeString name) override;
