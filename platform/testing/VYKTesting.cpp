@@ -50,7 +50,9 @@ void FaultPlan::RaiseOnAnyCall(int nth) { vykhooks::PlanFaultOnAnyCall(nth, vykh
 void FaultPlan::ThrowForeignOnAnyCall(int nth) {
   vykhooks::PlanFaultOnAnyCall(nth, vykhooks::FaultKind::ForeignException);
 }
-void FaultPlan::OnFire(std::function<void(const std::string&)> handler) { vykhooks::SetFireHandler(std::move(handler)); }
+void FaultPlan::OnFire(std::function<void(const std::string&)> handler) {
+  vykhooks::SetFireHandler(std::move(handler));
+}
 const VYKBaseUnknown* FaultPlan::LastInjectedError() { return vykhooks::LastInjectedError(); }
 std::string FaultPlan::LastInjectedText() { return vykhooks::LastInjectedText(); }
 void FaultPlan::Refuse(VYKBaseUnknown* object, const std::string& itf) {

@@ -10,12 +10,12 @@
 
 #include "../common/hux_test_part.h"
 #include "VYKGeoFactory.h"
+#include "VYKIPGMTopSkin.h"
 #include "VYKIPrtContainer.h"
 #include "VYKLine.h"
 #include "VYKMathError.h"
 #include "VYKMathPlane.h"
 #include "VYKMathVector.h"
-#include "VYKIPGMTopSkin.h"
 #include "VYKPGMCreateTopSkin.h"
 #include "VYKPlane.h"
 #include "VYKSoftwareConfiguration.h"
@@ -111,22 +111,51 @@ struct Coordinates {
   const char* named;
 };
 const Coordinates kCoordinates[] = {
-    {"a point at 1e308", [](VYKGeoFactory* f) { f->CreatePoint({1e308, 0, 0}); }, "OutOfReach", "the point"},
-    {"a point at -1e200", [](VYKGeoFactory* f) { f->CreatePoint({0, -1e200, 0}); }, "OutOfReach", "the point"},
-    {"a point at the reach", [](VYKGeoFactory* f) { f->CreatePoint({1e150, -1e150, 1e150}); }, "", ""},
+    {"a point at 1e308",
+     [](VYKGeoFactory* f) {
+       f->CreatePoint({1e308, 0, 0});
+     },
+     "OutOfReach", "the point"},
+    {"a point at -1e200",
+     [](VYKGeoFactory* f) {
+       f->CreatePoint({0, -1e200, 0});
+     },
+     "OutOfReach", "the point"},
+    {"a point at the reach",
+     [](VYKGeoFactory* f) {
+       f->CreatePoint({1e150, -1e150, 1e150});
+     },
+     "", ""},
     {"a line between points at 1e200",
-     [](VYKGeoFactory* f) { f->CreateLinePtPt({1e200, 1e200, 1e200}, {-1e200, 0, 0}); }, "OutOfReach",
-     "the first point"},
-    {"a line to a point at 1e200", [](VYKGeoFactory* f) { f->CreateLinePtPt({0, 0, 0}, {1e200, 0, 0}); },
+     [](VYKGeoFactory* f) {
+       f->CreateLinePtPt({1e200, 1e200, 1e200}, {-1e200, 0, 0});
+     },
+     "OutOfReach", "the first point"},
+    {"a line to a point at 1e200",
+     [](VYKGeoFactory* f) {
+       f->CreateLinePtPt({0, 0, 0}, {1e200, 0, 0});
+     },
      "OutOfReach", "the second point"},
     {"a line between points near the reach",
-     [](VYKGeoFactory* f) { f->CreateLinePtPt({1e150, 1e150, 1e150}, {-1e150, -1e150, -1e150}); }, "", ""},
-    {"a line from an origin at 1e308", [](VYKGeoFactory* f) { f->CreateLinePtDir({1e308, 0, 0}, {0, 0, 1}); },
+     [](VYKGeoFactory* f) {
+       f->CreateLinePtPt({1e150, 1e150, 1e150}, {-1e150, -1e150, -1e150});
+     },
+     "", ""},
+    {"a line from an origin at 1e308",
+     [](VYKGeoFactory* f) {
+       f->CreateLinePtDir({1e308, 0, 0}, {0, 0, 1});
+     },
      "OutOfReach", "the origin"},
     {"a plane through 1e308",
-     [](VYKGeoFactory* f) { f->CreatePlane(VYKMathPlane({0, 0, 1e308}, {1, 0, 0}, {0, 1, 0})); }, "OutOfReach",
-     "the plane's origin"},
-    {"a point that is not finite", [](VYKGeoFactory* f) { f->CreatePoint({kInf, 0, 0}); }, "NotFinite", "the point"},
+     [](VYKGeoFactory* f) {
+       f->CreatePlane(VYKMathPlane({0, 0, 1e308}, {1, 0, 0}, {0, 1, 0}));
+     },
+     "OutOfReach", "the plane's origin"},
+    {"a point that is not finite",
+     [](VYKGeoFactory* f) {
+       f->CreatePoint({kInf, 0, 0});
+     },
+     "NotFinite", "the point"},
 };
 
 TEST_F(GeometryReach, CoordinatesWhoseDistancesOverflowAreRefusedNamingTheInput) {

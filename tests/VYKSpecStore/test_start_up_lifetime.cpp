@@ -60,8 +60,8 @@ TEST_F(StartUpLifetime, AStartUpOfAClosedDocumentGivesAFeatureWithoutOne) {
 
 TEST_F(StartUpLifetime, AFeatureOfItsOwnContainersStartUpAnswersItUntilTheDocumentCloses) {
   OpenPart part;
-  VYKISpecObject_var feature =
-      VYKISpecObject_var::Adopt(VYKIKRVFeatureFactory_var(part.cont)->InstanciateStartUp("HUXPoint", "VYKHybridShape.feat", ""));
+  VYKISpecObject_var feature = VYKISpecObject_var::Adopt(
+      VYKIKRVFeatureFactory_var(part.cont)->InstanciateStartUp("HUXPoint", "VYKHybridShape.feat", ""));
   VYKISpecObject_var startUp = VYKISpecObject_var::Adopt(feature->GetStartUp());
   ASSERT_TRUE(startUp);
   EXPECT_EQ(startUp->GetImpl(), part.StartUp("HUXPoint")->GetImpl());

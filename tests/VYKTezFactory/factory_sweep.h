@@ -53,21 +53,67 @@ struct Operation {
 // The private factory's interface, in its order. When the interface gets a table of its own,
 // that table is expanded here instead.
 inline const std::vector<std::string>& PrivateInterfaceOperations() {
-  static const std::vector<std::string> names = {
-      "CreateTriDim", "CreateSilhouette", "CreateSurfaceSimplification", "CreateMidSurface",
-      "CreateStoredLengthParm", "CreateLengthParm", "CreateAngleParm", "CreateStoredAngleParm", "CreateRealParm",
-      "CreatePointTypeObject", "CreateLineTypeObject", "CreatePlaneTypeObject", "CreateCircleTypeObject",
-      "CreateSweepTypeObject", "CreateFilletTypeObject", "CreateGridPoint", "CreateGridTranslate", "CreateGridPlane",
-      "CreateMultiExtractConstraint", "CreateLineCornerPoint", "CreateTrimElement", "CreatePointDatum",
-      "CreateLineDatumPtPt", "CreateLineDatumPtDir", "CreatePlaneDatum", "CreateNoModifyPlaneDatum",
-      "CreateSweepSketch", "CreateFillBoundary", "CreateFillInnerBoundary", "CreateLoftSection", "CreateLoftGuide",
-      "CreatePositionTransfo", "CreateSweepUnspecPosInputs", "CreateSweepConicExtendedGuide", "CreateCurvePt",
-      "CreateCurvePtCstCrv", "CreateBlendLimit", "CreateCoupling", "CreateCouplingPoint", "CreateGridSubset",
-      "CreateGridFace", "GetOrCreateInverseLocal", "CreateInverseLocal", "CreateContour", "CreateCurveEquations",
-      "CreatePointsRepetition", "CreateTweakFace", "CreateExtrapolExtrapolationElements", "CreateDisconnect",
-      "CreateToolPath", "CreateBodyMotionAxes", "CreateBodyMotionCurve", "CreateBodyMotionParameters",
-      "CreateMultiRemoveTopology", "CreateMultiExtractPrivate", "CreateDraft", "CreateXLoft", "CreateBead",
-      "CreateSymbolicGroupResult", "CreateSymbolicGroupResultForInput", "CreateSymbolicGroupResultWithNames"};
+  static const std::vector<std::string> names = {"CreateTriDim",
+                                                 "CreateSilhouette",
+                                                 "CreateSurfaceSimplification",
+                                                 "CreateMidSurface",
+                                                 "CreateStoredLengthParm",
+                                                 "CreateLengthParm",
+                                                 "CreateAngleParm",
+                                                 "CreateStoredAngleParm",
+                                                 "CreateRealParm",
+                                                 "CreatePointTypeObject",
+                                                 "CreateLineTypeObject",
+                                                 "CreatePlaneTypeObject",
+                                                 "CreateCircleTypeObject",
+                                                 "CreateSweepTypeObject",
+                                                 "CreateFilletTypeObject",
+                                                 "CreateGridPoint",
+                                                 "CreateGridTranslate",
+                                                 "CreateGridPlane",
+                                                 "CreateMultiExtractConstraint",
+                                                 "CreateLineCornerPoint",
+                                                 "CreateTrimElement",
+                                                 "CreatePointDatum",
+                                                 "CreateLineDatumPtPt",
+                                                 "CreateLineDatumPtDir",
+                                                 "CreatePlaneDatum",
+                                                 "CreateNoModifyPlaneDatum",
+                                                 "CreateSweepSketch",
+                                                 "CreateFillBoundary",
+                                                 "CreateFillInnerBoundary",
+                                                 "CreateLoftSection",
+                                                 "CreateLoftGuide",
+                                                 "CreatePositionTransfo",
+                                                 "CreateSweepUnspecPosInputs",
+                                                 "CreateSweepConicExtendedGuide",
+                                                 "CreateCurvePt",
+                                                 "CreateCurvePtCstCrv",
+                                                 "CreateBlendLimit",
+                                                 "CreateCoupling",
+                                                 "CreateCouplingPoint",
+                                                 "CreateGridSubset",
+                                                 "CreateGridFace",
+                                                 "GetOrCreateInverseLocal",
+                                                 "CreateInverseLocal",
+                                                 "CreateContour",
+                                                 "CreateCurveEquations",
+                                                 "CreatePointsRepetition",
+                                                 "CreateTweakFace",
+                                                 "CreateExtrapolExtrapolationElements",
+                                                 "CreateDisconnect",
+                                                 "CreateToolPath",
+                                                 "CreateBodyMotionAxes",
+                                                 "CreateBodyMotionCurve",
+                                                 "CreateBodyMotionParameters",
+                                                 "CreateMultiRemoveTopology",
+                                                 "CreateMultiExtractPrivate",
+                                                 "CreateDraft",
+                                                 "CreateXLoft",
+                                                 "CreateBead",
+                                                 "CreateSymbolicGroupResult",
+                                                 "CreateSymbolicGroupResultForInput",
+                                                 "CreateSymbolicGroupResultWithNames"};
   return names;
 }
 
@@ -199,9 +245,9 @@ struct SweepPart : hux_test::Document {
   }
   // True for an object the inputs hold (which may lie in a closed document).
   bool IsInput(VYKBaseUnknown* object) const {
-    const std::vector<VYKBaseUnknown*> inputs = {in.point, in.point2, in.point3, in.line, in.line2, in.plane,
-                                                 in.curve, in.surface, in.direction, in.length, in.length2, in.angle,
-                                                 in.ratio};
+    const std::vector<VYKBaseUnknown*> inputs = {in.point,   in.point2, in.point3,  in.line,      in.line2,
+                                                 in.plane,   in.curve,  in.surface, in.direction, in.length,
+                                                 in.length2, in.angle,  in.ratio};
     for (VYKBaseUnknown* input : inputs)
       if (input && object && input->GetImpl() == object->GetImpl()) return true;
     return false;
@@ -312,12 +358,31 @@ struct Maker {
   Factory factory;
   const char* operation;
   std::function<Outcome(SweepPart&)> call;
+  // The platform calls whose errors the operation is described to discard or to turn into its
+  // status: a platform error injected there does not reach the caller. Anything else does.
+  std::set<std::string> discarded = {};
 };
 
-#define HUX_SWEEP_PUBLIC(Name, ...) \
-  Maker { Factory::Public, #Name, [](SweepPart& p) { return Outcome(p.factory->Name(__VA_ARGS__)); } }
-#define HUX_SWEEP_PRIVATE(Name, ...) \
-  Maker { Factory::Private, #Name, [](SweepPart& p) { return Outcome(p.privateFactory->Name(__VA_ARGS__)); } }
+// A row: the operation of that factory, called with the part's inputs named after it.
+#define HUX_SWEEP_PUBLIC(Name, ...)                                                            \
+  Maker {                                                                                      \
+    Factory::Public, #Name, [](SweepPart& p) { return Outcome(p.factory->Name(__VA_ARGS__)); } \
+  }
+#define HUX_SWEEP_PRIVATE(Name, ...)                                                                   \
+  Maker {                                                                                              \
+    Factory::Private, #Name, [](SweepPart& p) { return Outcome(p.privateFactory->Name(__VA_ARGS__)); } \
+  }
+// The same, for an operation that discards the errors of the calls listed: ({"VYKIX::Call"}).
+#define HUX_SWEEP_PUBLIC_DISCARDING(Name, Discarded, ...)                                       \
+  Maker {                                                                                       \
+    Factory::Public, #Name, [](SweepPart& p) { return Outcome(p.factory->Name(__VA_ARGS__)); }, \
+        std::set<std::string> Discarded                                                         \
+  }
+#define HUX_SWEEP_PRIVATE_DISCARDING(Name, Discarded, ...)                                              \
+  Maker {                                                                                               \
+    Factory::Private, #Name, [](SweepPart& p) { return Outcome(p.privateFactory->Name(__VA_ARGS__)); }, \
+        std::set<std::string> Discarded                                                                 \
+  }
 
 inline const std::vector<Maker>& Makers() {
   static const std::vector<Maker> makers = {
@@ -390,8 +455,8 @@ inline const std::vector<Maker>& Makers() {
                        p.in.orientation, p.in.mode),
       HUX_SWEEP_PUBLIC(CreateCircleBitangentPoint, p.in.line, p.in.curve, p.in.point, p.in.surface, p.in.orientation,
                        p.in.mode),
-      HUX_SWEEP_PUBLIC(CreateCircleBitangentRadius, p.in.line, p.in.curve, p.in.surface, p.in.length,
-                       p.in.orientation, p.in.mode),
+      HUX_SWEEP_PUBLIC(CreateCircleBitangentRadius, p.in.line, p.in.curve, p.in.surface, p.in.length, p.in.orientation,
+                       p.in.mode),
       // ===== Private factory: the dimension it makes for the public one, parameters, kinds.
       HUX_SWEEP_PRIVATE(CreateTriDim),
       HUX_SWEEP_PRIVATE(CreateStoredLengthParm, p.in.value, p.in.name),

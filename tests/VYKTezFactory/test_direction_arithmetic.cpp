@@ -44,7 +44,8 @@ TEST(DirectionArithmetic, TheCoordinateDatumLineKeepsTheWayOfTinyAndHugeDirectio
     const double origin[3] = {1.0, 2.0, 3.0};
     vyktest::Journal journal;
     VYKIHUXLine_var line;
-    VYKError* err = vyktest::CatchPlatformError([&] { line = part.factory->CreateLineDatumPtDirCoord(origin, c.direction); });
+    VYKError* err =
+        vyktest::CatchPlatformError([&] { line = part.factory->CreateLineDatumPtDirCoord(origin, c.direction); });
     if (*c.handedOn) {
       EXPECT_EQ(err, nullptr) << vyktest::TakeMessage(err);
       EXPECT_TRUE(line);
@@ -85,7 +86,8 @@ TEST(DirectionArithmetic, ADatumLineOutOfReachIsRefusedBeforeAnyFeatureOrBody) {
     SCOPED_TRACE(c.name);
     SweepPart part;
     const std::vector<std::string> before = part.FeatureNames();
-    VYKError* err = vyktest::CatchPlatformError([&] { part.factory->CreateLineDatumPtDirCoord(c.origin, c.direction); });
+    VYKError* err =
+        vyktest::CatchPlatformError([&] { part.factory->CreateLineDatumPtDirCoord(c.origin, c.direction); });
     ASSERT_NE(err, nullptr);
     EXPECT_STREQ(err->GetMessageKey(), "OutOfReach");
     EXPECT_EQ(std::string(err->GetMessageText()).rfind("the origin", 0), 0u) << err->GetMessageText();
@@ -103,7 +105,8 @@ TEST(DirectionArithmetic, AnExplicitAxisOutOfReachStaysWithTheErrorPassedOn) {
     SweepPart part;
     const size_t before = part.FeatureNames().size();
     const int number = 5;
-    VYKError* err = vyktest::CatchPlatformError([&] { part.factory->CreateAxisExplicit(number, c.origin, c.direction); });
+    VYKError* err =
+        vyktest::CatchPlatformError([&] { part.factory->CreateAxisExplicit(number, c.origin, c.direction); });
     ASSERT_NE(err, nullptr);
     EXPECT_STREQ(err->GetMessageKey(), "OutOfReach");
     err->Flush();

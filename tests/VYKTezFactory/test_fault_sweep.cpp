@@ -4,7 +4,8 @@
 // platform error. After every try: the same error reaches the caller; what the container holds
 // is what it held when the call failed (nothing made before the fault is removed, nothing is
 // made after it) and refers to nothing removed; a second run succeeds; and once the document
-// is closed no object is left alive.
+// is closed no object is left alive. An operation described to discard the error of a call
+// (its row lists the call) carries on past it instead.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -72,6 +73,11 @@ void Try(const Maker& maker, const Baseline& baseline, int nth, bool foreign) {
         } catch (const std::runtime_error& e) {
           EXPECT_EQ(std::string(e.what()), vyktest::FaultPlan::LastInjectedText()) << "passed on untouched";
         }
+      } else if (maker.discarded.count(failing)) {
+        plan.RaiseOnAnyCall(nth);
+        VYKError* err = vyktest::CatchPlatformError([&] { maker.call(part); });
+        EXPECT_EQ(err, nullptr) << "an error described as discarded reached the caller";
+        if (err) err->Flush();
       } else {
         plan.RaiseOnAnyCall(nth);
         VYKError* err = vyktest::CatchPlatformError([&] { maker.call(part); });
@@ -84,7 +90,10 @@ void Try(const Maker& maker, const Baseline& baseline, int nth, bool foreign) {
       }
     }
     EXPECT_EQ(failed, failing) << "the same run fails at the same call";
-    EXPECT_EQ(part.FeatureNames(), heldWhenItFailed) << "what was made before the fault stays, and only that";
+    const bool carriedOn = !foreign && maker.discarded.count(failing);
+    if (!carriedOn) {
+      EXPECT_EQ(part.FeatureNames(), heldWhenItFailed) << "what was made before the fault stays, and only that";
+    }
     ExpectNothingRefersToWhatIsGone(part);
 
     Outcome again;

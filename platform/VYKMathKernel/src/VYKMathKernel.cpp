@@ -84,9 +84,7 @@ HRESULT VYKMathVector::Normalize() {
   return S_OK;
 }
 
-bool VYKMathTriple::IsInReach() const {
-  return IsFinite() && LargestMagnitude(_x, _y, _z) <= VYKMathReach;
-}
+bool VYKMathTriple::IsInReach() const { return IsFinite() && LargestMagnitude(_x, _y, _z) <= VYKMathReach; }
 
 void VYKMathRequireInReach(const VYKMathTriple& coordinates, const std::string& what, const char* file, int line) {
   double x = 0.0, y = 0.0, z = 0.0;
@@ -102,7 +100,6 @@ void VYKMathRequireInReach(const VYKMathTriple& coordinates, const std::string& 
 }
 
 double VYKMathPoint::DistanceTo(const VYKMathPoint& other) const { return (other - *this).Norm(); }
-
 
 // --- Planes --------------------------------------------------------------------------------
 

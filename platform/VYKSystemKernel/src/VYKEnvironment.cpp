@@ -95,8 +95,8 @@ void* OwnFunction(void* handle, const char* functionName) {
   link_map* own = nullptr;
   link_map* holder = nullptr;
   Dl_info info{};
-  if (dlinfo(handle, RTLD_DI_LINKMAP, &own) != 0 || !dladdr1(address, &info, reinterpret_cast<void**>(&holder),
-                                                              RTLD_DL_LINKMAP))
+  if (dlinfo(handle, RTLD_DI_LINKMAP, &own) != 0 ||
+      !dladdr1(address, &info, reinterpret_cast<void**>(&holder), RTLD_DL_LINKMAP))
     return nullptr;
   return holder == own ? address : nullptr;
 }

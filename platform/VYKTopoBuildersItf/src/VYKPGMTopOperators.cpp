@@ -230,9 +230,10 @@ class TopSkinOperator : public VYKIPGMTopSkin, OperatorBase {
         const double length = from.DistanceTo(to);
         // Far from the model's origin the limits may fall below the coordinates' precision.
         if (!(length > resolution))
-          VYKMathRaise("DegenerateLimits", "the skin's corners coincide: its limits are below the precision at " +
-                                               vykgeo::Text(axis.GetOrigin()),
-                       __FILE__, __LINE__);
+          VYKMathRaise(
+              "DegenerateLimits",
+              "the skin's corners coincide: its limits are below the precision at " + vykgeo::Text(axis.GetOrigin()),
+              __FILE__, __LINE__);
         VYKLine_var side = vykgeo::NewLine(from, (to - from) * (1.0 / length), VYKCrvLimits(0.0, length), "");
         edges.push_back(vyktop::NewEdge(side.Get(), VYKCrvLimits(0.0, length), 1, vertices[i], vertices[(i + 1) % 4]));
       }
