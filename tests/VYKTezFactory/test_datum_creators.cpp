@@ -702,4 +702,49 @@ TEST_F(DatumCreators, GeometryThatCannotBeMadeIsRefusedAndNoFeatureIsMade) {
   }
 }
 
+// An explicit feature that does not answer its family's interface comes back empty, without
+// an error: the geometry and the body are still made and stay in the geometry factory (for the
+// plane, its skin; the plane itself is taken out as after every plane datum). No alias is set.
+TEST_F(DatumCreators, AnEmptyExplicitFeatureLeavesItsGeometryAndBodyInTheFactory) {
+  const struct {
+    const CreatorCase& creator;
+    const char* familyInterface;
+    int kept;
+  } cases[] = {{kCreators[0], "VYKIHUXPoint", 2},
+               {kCreators[1], "VYKIHUXLine", 2},
+               {kCreators[2], "VYKIHUXLine", 2},
+               {kCreators[3], "VYKIHUXPlane", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.creator.name);
+    Part part;
+    Snapshot snapshot(part);
+    vyktest::FaultPlan plan;
+    plan.RefuseForType(c.creator.lateType, c.familyInterface);
+    vyktest::Journal journal;
+    VYKBaseUnknown_var feature;
+    VYKError* err = vyktest::CatchPlatformError([&] { feature = Create(part.factory, c.creator.family, "Datum A"); });
+    EXPECT_EQ(err, nullptr) << vyktest::TakeMessage(err);
+    EXPECT_FALSE(feature);
+    EXPECT_TRUE(journal.Lines("VYKIAlias::").empty());
+    EXPECT_EQ(journal.Lines("VYKGeoFactory::RemoveObject").size(), c.kept == 1 ? 1u : 0u);
+    snapshot.ExpectUnchanged(2, c.kept);  // the explicit feature and its type object stay too
+  }
+}
+
+// The locked plane names what CreatePlaneDatum gave, as it is, before the null-pointer error of
+// the "NO_MODIFY" step.
+TEST_F(DatumCreators, WithoutAPlaneTheReferencePlaneIsStillNamedThenRaisesTheNullPointerError) {
+  Part part;
+  vyktest::FaultPlan plan;
+  plan.RefuseForType("HUXPlane", "VYKIHUXPlane");
+  vyktest::Journal journal;
+  VYKError* err = vyktest::CatchPlatformError(
+      [&] { part.factory->CreateNoModifyPlaneDatum(PlaneOf(kReferencePlanes[0]), kReferencePlanes[0].name); });
+  ASSERT_NE(err, nullptr);
+  EXPECT_TRUE(err->IsAKindOf("VYKNullVarError"));
+  err->Flush();
+  EXPECT_EQ(journal.Lines("VYKOsmSetName"), Lines{"VYKOsmSetName(; " + std::string(kReferencePlanes[0].name) + ")"});
+  EXPECT_TRUE(journal.Lines("VYKISpecObject::AddAttribute").empty());
+}
+
 }  // namespace
