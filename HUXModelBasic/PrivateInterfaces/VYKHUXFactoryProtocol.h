@@ -136,7 +136,8 @@ class VYKExport VYKHUXFactoryProtocol {
   static void StoreTolerance(const VYKISpecObject_var& feature);
 
   // The direction of the datum creators that take three doubles: one of squared length exactly
-  // 1 is handed on as it is; a zero or missing one stands for x; any other is scaled to 1.
+  // 1 is handed on as it is; an exactly zero or missing one stands for x; any other is scaled to
+  // 1, however tiny or huge its components.
   static VYKMathVector NormalizedDirection(const double* coords);
   // The algorithm configuration, on an object that answers it; nothing otherwise.
   static void InitConfiguration(VYKBaseUnknown* object);

@@ -14,11 +14,18 @@
 //
 // Datum creators: the public factory's explicit feature of the family (a datum), with the
 // geometry's body as its scope and the name, when not empty, as its alias. The geometry is made
-// before the feature: geometry that cannot be made raises its error and leaves nothing behind. A
-// container without a public factory, or (but for the plane) without a geometry factory, raises
-// the platform's null-pointer error. CreateNoModifyPlaneDatum makes a reference plane of a part:
-// a plane datum named `name` in the spec modeler (no alias), fixed (its "fixed" is 1), then made
-// not a datum, and marked "NO_MODIFY".
+// before the feature, so geometry that cannot be made raises its error before any feature
+// exists. A container without a public factory, or (but for the plane) without a geometry
+// factory, raises the platform's null-pointer error. CreateNoModifyPlaneDatum makes a reference
+// plane of a part: a plane datum named `name` in the spec modeler (no alias), fixed (its "fixed"
+// is 1), then made not a datum, and marked "NO_MODIFY".
+//
+// What stays: errors reach the caller as raised, and whatever the call made before one stays
+// (the geometry and the body in the geometry factory, the explicit feature in the container,
+// with its scope and body as far as they were given). Nothing is removed on error, so what
+// stays never refers to a removed body or geometry. An empty explicit feature leaves the
+// geometry and the body in the geometry factory. The plane datum takes its plane geometry out
+// of the factory once the skin is built; the skin keeps geometry of its own.
 //
 // The operations not built yet raise VYKMfErrNotYetImplemented, after the feature modeler's
 // trace hook. Platform errors are thrown on to the caller.

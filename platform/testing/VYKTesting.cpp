@@ -46,6 +46,15 @@ void FaultPlan::RaiseOnCall(const std::string& op, int nth) {
 void FaultPlan::ThrowForeignOnCall(const std::string& op, int nth) {
   vykhooks::PlanFault(op, nth, vykhooks::FaultKind::ForeignException);
 }
+void FaultPlan::RaiseOnAnyCall(int nth) { vykhooks::PlanFaultOnAnyCall(nth, vykhooks::FaultKind::PlatformError); }
+void FaultPlan::ThrowForeignOnAnyCall(int nth) {
+  vykhooks::PlanFaultOnAnyCall(nth, vykhooks::FaultKind::ForeignException);
+}
+void FaultPlan::OnFire(std::function<void(const std::string&)> handler) {
+  vykhooks::SetFireHandler(std::move(handler));
+}
+const VYKBaseUnknown* FaultPlan::LastInjectedError() { return vykhooks::LastInjectedError(); }
+std::string FaultPlan::LastInjectedText() { return vykhooks::LastInjectedText(); }
 void FaultPlan::Refuse(VYKBaseUnknown* object, const std::string& itf) {
   if (object) vykhooks::PlanRefusal(object->GetImpl(), itf);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Test support: the journal of platform calls, the fault plan, the live-object audit, fatal
 // error interception and small catalogs written by a test. Linked into tests and the tour only.
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,6 +47,17 @@ class FaultPlan {
   void RaiseOnCall(const std::string& operation, int nth = 1);
   // The same, with a std::runtime_error: an exception that is not a platform error.
   void ThrowForeignOnCall(const std::string& operation, int nth = 1);
+  // The nth journaled platform call (1-based, from now), whatever its operation, raises a
+  // VYKInternalError, or throws a std::runtime_error: what a sweep over every call uses.
+  void RaiseOnAnyCall(int nth);
+  void ThrowForeignOnAnyCall(int nth);
+  // Runs when a planned fault fires, before it raises, with the failing operation's name: the
+  // moment to see what the caller had made so far.
+  void OnFire(std::function<void(const std::string& operation)> handler);
+  // The platform error the last fired fault raised (for identity, never dereferenced), null
+  // when it threw a foreign exception; and the text the last one carried.
+  static const VYKBaseUnknown* LastInjectedError();
+  static std::string LastInjectedText();
   // The object (any interface of it) refuses the interface.
   void Refuse(VYKBaseUnknown* object, const std::string& interfaceName);
   void RefuseForType(const std::string& lateType, const std::string& interfaceName);

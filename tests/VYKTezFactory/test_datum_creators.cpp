@@ -2,8 +2,8 @@
 // read back from it, its alias; the locked reference planes of a new part (name, "NO_MODIFY",
 // the fix status stored before the plane stops being a datum); the static Call members; and
 // the failure paths: missing interfaces, a missing start-up, errors raised by the geometry and
-// topology calls, and geometry that cannot be made. None of them may leave a feature, a piece
-// of geometry or a reference behind.
+// topology calls, and geometry that cannot be made. An error leaves what was made before it where
+// it was made, and never a reference behind.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -424,7 +424,9 @@ TEST_F(DatumCreators, AReferencePlaneWithoutABlocIsStillLockedAndNoDatum) {
   EXPECT_EQ(NameOf(plane), "yz-plane");
 }
 
-TEST_F(DatumCreators, WithoutAPlaneStartUpTheReferencePlaneRaisesTheNullPointerErrorAndMakesNothing) {
+// The plane and its skin were made before the explicit plane was asked for: they stay, since
+// nothing is removed on error.
+TEST_F(DatumCreators, WithoutAPlaneStartUpTheReferencePlaneRaisesTheNullPointerErrorAndMakesNoFeature) {
   Part part;
   const int features = part.FeatureCount();
   const int objects = part.geo->GetObjectCount();
@@ -437,8 +439,9 @@ TEST_F(DatumCreators, WithoutAPlaneStartUpTheReferencePlaneRaisesTheNullPointerE
   EXPECT_TRUE(err->IsAKindOf("VYKNullVarError"));
   err->Flush();
   EXPECT_TRUE(journal.Lines("VYKOsmSetName").empty());
+  EXPECT_TRUE(journal.Lines("VYKGeoFactory::RemoveObject").empty());
   EXPECT_EQ(part.FeatureCount(), features);
-  EXPECT_EQ(part.geo->GetObjectCount(), objects);
+  EXPECT_EQ(part.geo->GetObjectCount(), objects + 2);
 }
 
 // ----- The static Call members.
@@ -510,9 +513,10 @@ TEST_F(DatumCreators, ANullCoordinatePointerIsRefusedBeforeAnythingIsMade) {
 struct Snapshot {
   explicit Snapshot(const Part& part)
       : part(part), features(part.FeatureCount()), objects(part.geo->GetObjectCount()) {}
-  void ExpectUnchanged() const {
-    EXPECT_EQ(part.FeatureCount(), features) << "no feature left";
-    EXPECT_EQ(part.geo->GetObjectCount(), objects) << "no geometry left";
+  // `madeFeatures` and `madeObjects` are what the call made before it stopped, which stays.
+  void ExpectUnchanged(int madeFeatures = 0, int madeObjects = 0) const {
+    EXPECT_EQ(part.FeatureCount(), features + madeFeatures) << "the features made";
+    EXPECT_EQ(part.geo->GetObjectCount(), objects + madeObjects) << "the geometry made";
   }
   const Part& part;
   int features, objects;
@@ -565,8 +569,8 @@ TEST_F(DatumCreators, WithoutAGeometryFactoryThePlaneIsStillANamedDatumScopedWit
 }
 
 // The public factory makes no feature (with an empty result or with its own error, which reaches
-// the caller): the geometry made for it goes again.
-TEST_F(DatumCreators, WithoutTheStartUpOfTheFamilyNothingIsMadeAndTheGeometryGone) {
+// the caller): the geometry and the body are still made, and stay.
+TEST_F(DatumCreators, WithoutTheStartUpOfTheFamilyNoFeatureIsMadeAndTheGeometryStays) {
   for (const CreatorCase& c : kCreators) {
     SCOPED_TRACE(c.name);
     Part part;
@@ -578,34 +582,36 @@ TEST_F(DatumCreators, WithoutTheStartUpOfTheFamilyNothingIsMadeAndTheGeometryGon
     if (VYKError* err = vyktest::CatchPlatformError([&] { feature = Create(part.factory, c.family, "Datum A"); }))
       err->Flush();
     EXPECT_FALSE(feature);
-    EXPECT_EQ(journal.Lines("VYKGeoFactory::RemoveObject").size(), 2u) << "the geometry and its body";
+    EXPECT_TRUE(journal.Lines("VYKGeoFactory::RemoveObject").empty());
     EXPECT_TRUE(journal.Lines("VYKIAlias::").empty());
-    snapshot.ExpectUnchanged();
+    snapshot.ExpectUnchanged(0, 2);
   }
 }
 
 // An error raised by a geometry or topology call, or by the feature's start-up, reaches the
-// caller as raised: the injected error itself, from where it was raised.
+// caller as raised: the injected error itself, from where it was raised. The geometry made
+// before it (`made`: the geometry, then its body) stays in the geometry factory.
 struct FaultCase {
   Family family;
   const char* operation;
+  int made;
 };
 const FaultCase kFaults[] = {
-    {Family::Point, "VYKGeoFactory::CreatePoint"},
-    {Family::Point, "VYKIPGMTopVertex::Run"},
-    {Family::Point, "VYKIKRVFeatureFactory::InstanciateStartUp"},
-    {Family::LinePtPt, "VYKGeoFactory::CreateLinePtPt"},
-    {Family::LinePtPt, "VYKIPGMTopWire::Run"},
-    {Family::LinePtPt, "VYKIKRVFeatureFactory::InstanciateStartUp"},
-    {Family::LinePtDir, "VYKGeoFactory::CreateLinePtDir"},
-    {Family::LinePtDir, "VYKIPGMTopWire::Run"},
-    {Family::LinePtDir, "VYKIKRVFeatureFactory::InstanciateStartUp"},
-    {Family::Plane, "VYKGeoFactory::CreatePlane"},
-    {Family::Plane, "VYKIPGMTopSkin::Run"},
-    {Family::Plane, "VYKIKRVFeatureFactory::InstanciateStartUp"},
+    {Family::Point, "VYKGeoFactory::CreatePoint", 0},
+    {Family::Point, "VYKIPGMTopVertex::Run", 1},
+    {Family::Point, "VYKIKRVFeatureFactory::InstanciateStartUp", 2},
+    {Family::LinePtPt, "VYKGeoFactory::CreateLinePtPt", 0},
+    {Family::LinePtPt, "VYKIPGMTopWire::Run", 1},
+    {Family::LinePtPt, "VYKIKRVFeatureFactory::InstanciateStartUp", 2},
+    {Family::LinePtDir, "VYKGeoFactory::CreateLinePtDir", 0},
+    {Family::LinePtDir, "VYKIPGMTopWire::Run", 1},
+    {Family::LinePtDir, "VYKIKRVFeatureFactory::InstanciateStartUp", 2},
+    {Family::Plane, "VYKGeoFactory::CreatePlane", 0},
+    {Family::Plane, "VYKIPGMTopSkin::Run", 1},
+    {Family::Plane, "VYKIKRVFeatureFactory::InstanciateStartUp", 2},
 };
 
-TEST_F(DatumCreators, AnErrorOfAGeometryTopologyOrStartUpCallReachesTheCallerAndLeavesNothing) {
+TEST_F(DatumCreators, AnErrorOfAGeometryTopologyOrStartUpCallReachesTheCallerAndLeavesWhatWasMade) {
   for (const FaultCase& c : kFaults) {
     SCOPED_TRACE(std::string(kCreators[static_cast<int>(c.family)].name) + " / " + c.operation);
     Part part;
@@ -626,11 +632,11 @@ TEST_F(DatumCreators, AnErrorOfAGeometryTopologyOrStartUpCallReachesTheCallerAnd
     }
     err->Flush();
     EXPECT_FALSE(feature);
-    snapshot.ExpectUnchanged();
+    snapshot.ExpectUnchanged(0, c.made);
   }
 }
 
-TEST_F(DatumCreators, AnExceptionThatIsNoPlatformErrorPassesThroughAndLeavesNothing) {
+TEST_F(DatumCreators, AnExceptionThatIsNoPlatformErrorPassesThroughAndLeavesWhatWasMade) {
   for (const FaultCase& c : kFaults) {
     if (std::string(c.operation).find("::Run") == std::string::npos) continue;
     SCOPED_TRACE(c.operation);
@@ -639,7 +645,7 @@ TEST_F(DatumCreators, AnExceptionThatIsNoPlatformErrorPassesThroughAndLeavesNoth
     vyktest::FaultPlan plan;
     plan.ThrowForeignOnCall(c.operation);
     EXPECT_THROW(Create(part.factory, c.family, "Datum A"), std::runtime_error);
-    snapshot.ExpectUnchanged();
+    snapshot.ExpectUnchanged(0, c.made);
   }
 }
 
@@ -688,6 +694,51 @@ TEST_F(DatumCreators, GeometryThatCannotBeMadeIsRefusedAndNoFeatureIsMade) {
     EXPECT_TRUE(journal.Lines("VYKIKRVFeatureFactory::InstanciateStartUp").empty()) << "no feature was asked for";
     snapshot.ExpectUnchanged();
   }
+}
+
+// An explicit feature that does not answer its family's interface comes back empty, without
+// an error: the geometry and the body are still made and stay in the geometry factory (for the
+// plane, its skin; the plane itself is taken out as after every plane datum). No alias is set.
+TEST_F(DatumCreators, AnEmptyExplicitFeatureLeavesItsGeometryAndBodyInTheFactory) {
+  const struct {
+    const CreatorCase& creator;
+    const char* familyInterface;
+    int kept;
+  } cases[] = {{kCreators[0], "VYKIHUXPoint", 2},
+               {kCreators[1], "VYKIHUXLine", 2},
+               {kCreators[2], "VYKIHUXLine", 2},
+               {kCreators[3], "VYKIHUXPlane", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.creator.name);
+    Part part;
+    Snapshot snapshot(part);
+    vyktest::FaultPlan plan;
+    plan.RefuseForType(c.creator.lateType, c.familyInterface);
+    vyktest::Journal journal;
+    VYKBaseUnknown_var feature;
+    VYKError* err = vyktest::CatchPlatformError([&] { feature = Create(part.factory, c.creator.family, "Datum A"); });
+    EXPECT_EQ(err, nullptr) << vyktest::TakeMessage(err);
+    EXPECT_FALSE(feature);
+    EXPECT_TRUE(journal.Lines("VYKIAlias::").empty());
+    EXPECT_EQ(journal.Lines("VYKGeoFactory::RemoveObject").size(), c.kept == 1 ? 1u : 0u);
+    snapshot.ExpectUnchanged(2, c.kept);  // the explicit feature and its type object stay too
+  }
+}
+
+// The locked plane names what CreatePlaneDatum gave, as it is, before the null-pointer error of
+// the "NO_MODIFY" step.
+TEST_F(DatumCreators, WithoutAPlaneTheReferencePlaneIsStillNamedThenRaisesTheNullPointerError) {
+  Part part;
+  vyktest::FaultPlan plan;
+  plan.RefuseForType("HUXPlane", "VYKIHUXPlane");
+  vyktest::Journal journal;
+  VYKError* err = vyktest::CatchPlatformError(
+      [&] { part.factory->CreateNoModifyPlaneDatum(PlaneOf(kReferencePlanes[0]), kReferencePlanes[0].name); });
+  ASSERT_NE(err, nullptr);
+  EXPECT_TRUE(err->IsAKindOf("VYKNullVarError"));
+  err->Flush();
+  EXPECT_EQ(journal.Lines("VYKOsmSetName"), Lines{"VYKOsmSetName(; " + std::string(kReferencePlanes[0].name) + ")"});
+  EXPECT_TRUE(journal.Lines("VYKISpecObject::AddAttribute").empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "VYKHUXFactoryProtocol.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "VYKIAlgorithmConfiguration.h"
@@ -90,6 +91,9 @@ void VYKHUXFactoryProtocol::SetDatumMode(const VYKISpecObject_var& feature, int 
   VYKTezFactoryUtilities::SetDatumMode(feature, mode);
 }
 
+// The squared length is summed y, x, z, as the datum creators always did. Where it overflows
+// or underflows, the direction is first scaled by its largest component, so that (1e300, 0, 0)
+// and (0, 1e-170, 0) keep their directions; only an exact zero stands for x.
 VYKMathVector VYKHUXFactoryProtocol::NormalizedDirection(const double* coords) {
   double x = 0.0, y = 0.0, z = 0.0;
   if (coords) {
@@ -97,10 +101,21 @@ VYKMathVector VYKHUXFactoryProtocol::NormalizedDirection(const double* coords) {
     y = coords[1];
     z = coords[2];
   }
-  const double s = x * x + y * y + z * z;
+  const double s = y * y + x * x + z * z;
   if (s == 1.0) return {x, y, z};
-  if (s == 0.0) return {1.0, 0.0, 0.0};
-  const double scale = 1.0 / std::sqrt(s);
+  if (x == 0.0 && y == 0.0 && z == 0.0) return {1.0, 0.0, 0.0};
+  double n = s;
+  if (!(s >= DBL_MIN && s <= DBL_MAX)) {
+    // Not finite at all: the plain arithmetic below gives a direction the geometry refuses.
+    const double largest = std::fmax(std::fabs(x), std::fmax(std::fabs(y), std::fabs(z)));
+    if (std::isfinite(largest)) {
+      x /= largest;
+      y /= largest;
+      z /= largest;
+      n = y * y + x * x + z * z;
+    }
+  }
+  const double scale = 1.0 / std::sqrt(n);
   return {x * scale, y * scale, z * scale};
 }
 

@@ -1,17 +1,16 @@
 // The private factory's datum creators: explicit points, lines and planes built from given
 // geometry, and the locked reference plane of a new part.
 //
-// A datum is its geometry: a datum feature without the body it stands for is of no use to
-// anyone. So each creator first builds the geometry and the body in the part's geometry
-// factory, and only then asks the public factory for the explicit feature and attaches the
-// body to it as its scope and result. Geometry that cannot be made (two coinciding points, a
-// zero direction, coordinates that are not finite) is refused by the geometry factory before
-// any feature exists, and an error on the way takes out again whatever geometry this call made:
-// the caller gets the error as raised, and neither the container nor the geometry factory keeps
-// a piece of the datum.
+// Each creator builds the geometry and the body in the part's geometry factory first, so that
+// geometry that cannot be made (two coinciding points, a zero direction, coordinates out of the
+// math kernel's reach) is refused before any feature exists. Then it asks the public factory for
+// the explicit feature and attaches the body to it as its scope and result.
+//
+// An error on the way reaches the caller as raised, and what was made until then stays where it
+// was made: the geometry and the body in the geometry factory, the feature in the container.
+// Nothing is taken out again, so a feature that stays never refers to a body or a geometry that
+// is gone. The one removal is the plane's scaffolding, once its skin stands.
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "VYKBody.h"
 #include "VYKCrvLimits.h"
@@ -53,49 +52,6 @@ struct ReleaseConfiguration {
 };
 // Every body is built under a configuration of its own, made for the call and released with it.
 using ConfigurationRef = std::unique_ptr<VYKSoftwareConfiguration, ReleaseConfiguration>;
-
-// What one call has put in the geometry factory, taken out again unless the call completes.
-class MadeGeometry {
- public:
-  explicit MadeGeometry(VYKGeoFactory_var factory) : _factory(std::move(factory)) {}
-  MadeGeometry(const MadeGeometry&) = delete;
-  MadeGeometry& operator=(const MadeGeometry&) = delete;
-
-  void Keep(VYKBaseUnknown* object) {
-    if (object) _objects.emplace_back(object);
-  }
-
-  // Runs `body`; on any exception removes what was kept and lets the exception go on, the
-  // same object.
-  template <class Body>
-  auto Guard(Body&& body) -> decltype(body()) {
-    try {
-      return std::forward<Body>(body)();
-    } catch (...) {
-      TakeOut();
-      throw;
-    }
-  }
-
-  // Removes the kept objects, newest first (the body before the geometry it was built on). A
-  // failing removal must not replace the error that brought us here: it is dropped.
-  void TakeOut() noexcept {
-    while (!_objects.empty()) {
-      VYKBaseUnknown_var object = std::move(_objects.back());
-      _objects.pop_back();
-      try {
-        _factory->RemoveObject(object, kRemovalMode);
-      } catch (VYKError* err) {
-        err->Flush();
-      } catch (...) {
-      }
-    }
-  }
-
- private:
-  VYKGeoFactory_var _factory;
-  std::vector<VYKBaseUnknown_var> _objects;
-};
 
 VYKIHUXFactory_var PublicFactoryOf(VYKBaseUnknown* privateFactory) {
   VYKIHUXFactory_var factory(privateFactory);
@@ -140,7 +96,7 @@ void Attach(const VYKISpecObject_var& feature, const VYKBody_var& body, const VY
 }
 
 // The datum that `makeFeature` makes explicit in the public factory, on the body that `build`
-// makes, with the geometry it keeps, in the geometry factory; no feature takes the geometry out.
+// makes in the geometry factory. Without a feature the geometry and the body still stay.
 template <class Result, class Build, class MakeFeature>
 Result MakeDatum(VYKBaseUnknown* privateFactory, const VYKUnicodeString& name, Build&& build,
                  MakeFeature&& makeFeature) {
@@ -151,16 +107,10 @@ Result MakeDatum(VYKBaseUnknown* privateFactory, const VYKUnicodeString& name, B
   if (!geoFactory) ThrowErrorNullVar();
   ConfigurationRef configuration(new VYKSoftwareConfiguration);
   VYKTopData data(configuration.get());
-  MadeGeometry made(geoFactory);
-  return made.Guard([&] {
-    VYKBody_var body = build(geoFactory, data, made);
-    made.Keep(body);
-    Result result = makeFeature(*factory);
-    // No feature to hold it: the geometry goes again.
-    if (!result) made.TakeOut();
-    Attach(VYKISpecObject_var(result), body, name);
-    return result;
-  });
+  VYKBody_var body = build(geoFactory, data);
+  Result result = makeFeature(*factory);
+  Attach(VYKISpecObject_var(result), body, name);
+  return result;
 }
 
 // The datum line through geometry that `makeLine` makes in the geometry factory.
@@ -168,9 +118,8 @@ template <class MakeLine>
 VYKIHUXLine_var MakeDatumLine(VYKBaseUnknown* privateFactory, const VYKUnicodeString& name, MakeLine&& makeLine) {
   return MakeDatum<VYKIHUXLine_var>(
       privateFactory, name,
-      [&](const VYKGeoFactory_var& geoFactory, VYKTopData& data, MadeGeometry& made) {
+      [&](const VYKGeoFactory_var& geoFactory, VYKTopData& data) {
         VYKLine_var line = makeLine(*geoFactory);
-        made.Keep(line);
         return BuildLineWire(geoFactory, data, line);
       },
       [](VYKIHUXFactory& factory) { return factory.CreateLineExplicit(); });
@@ -181,9 +130,8 @@ VYKIHUXLine_var MakeDatumLine(VYKBaseUnknown* privateFactory, const VYKUnicodeSt
 VYKIHUXPoint_var VYKHUXPrivateFactory::CreatePointDatum(const VYKMathPoint& point, VYKUnicodeString name) {
   return MakeDatum<VYKIHUXPoint_var>(
       this, name,
-      [&](const VYKGeoFactory_var& geoFactory, VYKTopData& data, MadeGeometry& made) {
+      [&](const VYKGeoFactory_var& geoFactory, VYKTopData& data) {
         VYKPoint_var geometry = geoFactory->CreatePoint(point);
-        made.Keep(geometry);
         VYKBody_var body;
         if (!!geometry) body = RunOperator(VYKPGMCreateTopVertex(geoFactory, &data, geometry));
         return body;
@@ -208,28 +156,22 @@ VYKIHUXPlane_var VYKHUXPrivateFactory::CreatePlaneDatum(const VYKMathPlane& plan
   VYKGeoFactory_var geoFactory = GeoFactoryOf(this);
   ConfigurationRef configuration(new VYKSoftwareConfiguration);
   VYKTopData data(configuration.get());
-  MadeGeometry made(geoFactory);
   VYKPlane_var surface;
-  VYKIHUXPlane_var result = made.Guard([&] {
-    VYKBody_var body;
-    if (!!geoFactory) {
-      surface = geoFactory->CreatePlane(plane);
-      made.Keep(surface);
-      if (!!surface) {
-        VYKSurLimits limits;
-        surface->GetLimits(limits);
-        body = RunOperator(VYKPGMCreateTopSkin(geoFactory, &data, surface, &limits));
-        made.Keep(body);
-      }
+  VYKBody_var body;
+  if (!!geoFactory) {
+    surface = geoFactory->CreatePlane(plane);
+    if (!!surface) {
+      VYKSurLimits limits;
+      surface->GetLimits(limits);
+      body = RunOperator(VYKPGMCreateTopSkin(geoFactory, &data, surface, &limits));
     }
-    VYKIHUXPlane_var explicitPlane = factory->CreatePlaneExplicit();
-    if (!explicitPlane) made.TakeOut();
-    Attach(VYKISpecObject_var(explicitPlane), body, name);
-    return explicitPlane;
-  });
+  }
+  VYKIHUXPlane_var result = factory->CreatePlaneExplicit();
+  Attach(VYKISpecObject_var(result), body, name);
   configuration.reset();
-  // The skin keeps geometry of its own: the plane it was built on is only scaffolding.
-  if (!!result && !!surface) geoFactory->RemoveObject(surface, kRemovalMode);
+  // The skin keeps geometry of its own: the plane it was built on is only scaffolding, taken out
+  // whether or not a feature came back.
+  if (!!surface) geoFactory->RemoveObject(surface, kRemovalMode);
   return result;
 }
 
@@ -240,7 +182,6 @@ VYKIHUXPlane_var VYKHUXPrivateFactory::CreateNoModifyPlaneDatum(const VYKMathPla
   VYKIHUXPrivateFactory_var self(static_cast<VYKBaseUnknown*>(this));
   VYKIHUXPlane_var result = self->CreatePlaneDatum(plane, VYKUnicodeString(""));
   VYKISpecObject_var feature(result);
-  if (!feature) ThrowErrorNullVar();
   VYKOsmSetName(feature, name);
 
   VYKIBloc_var bloc(feature);
@@ -248,7 +189,8 @@ VYKIHUXPlane_var VYKHUXPrivateFactory::CreateNoModifyPlaneDatum(const VYKMathPla
   VYKISurfacicDatumBehavior_var datum(feature);
   if (!!datum) datum->UnsetDatum();
 
-  // Its presence is the mark: no value is written.
+  // Its presence is the mark: no value is written. Without a plane, the null-pointer error.
+  if (!feature) ThrowErrorNullVar();
   VYKISpecAttrKey_var mark = VYKISpecAttrKey_var::Adopt(feature->AddAttribute("NO_MODIFY", tk_integer, 0));
   return result;
 }

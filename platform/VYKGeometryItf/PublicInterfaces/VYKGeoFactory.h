@@ -4,7 +4,8 @@
 // factory goes (with the part's document).
 //
 // The makers refuse geometry that cannot be made: they raise a VYKMathError ("NotFinite",
-// "ZeroDirection", "CoincidentPoints") and make nothing. Creations and removals are journaled
+// "OutOfReach" for coordinates beyond VYKMathReach, "ZeroDirection" for an exact zero
+// direction only, "CoincidentPoints") and make nothing. Creations and removals are journaled
 // ("VYKGeoFactory::CreatePoint", ...; target "VYKGeoFactory").
 //
 // The operations past GetResolution have a default: a factory that does not override them

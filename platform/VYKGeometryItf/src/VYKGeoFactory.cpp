@@ -50,7 +50,7 @@ class GeoFactory : public VYKGeoFactory {
 
   VYKPoint_var CreatePoint(const VYKMathPoint& point) override {
     VYK_OBSERVE("VYKGeoFactory::CreatePoint", kTarget, vykgeo::Text(point));
-    RequireFinite(point, "the point");
+    VYKMathRequireInReach(point, "the point", __FILE__, __LINE__);
     VYKPoint_var made = vykgeo::NewPoint(point, Take("Point"));
     Keep(made);
     return made;
@@ -58,8 +58,8 @@ class GeoFactory : public VYKGeoFactory {
 
   VYKLine_var CreateLinePtPt(const VYKMathPoint& first, const VYKMathPoint& second) override {
     VYK_OBSERVE("VYKGeoFactory::CreateLinePtPt", kTarget, vykgeo::Text(first), vykgeo::Text(second));
-    RequireFinite(first, "the first point");
-    RequireFinite(second, "the second point");
+    VYKMathRequireInReach(first, "the first point", __FILE__, __LINE__);
+    VYKMathRequireInReach(second, "the second point", __FILE__, __LINE__);
     const double length = first.DistanceTo(second);
     // A line needs two distinct points: closer than the resolution they are one.
     if (!(length > GetResolution()))
@@ -75,7 +75,7 @@ class GeoFactory : public VYKGeoFactory {
 
   VYKLine_var CreateLinePtDir(const VYKMathPoint& origin, const VYKMathVector& direction) override {
     VYK_OBSERVE("VYKGeoFactory::CreateLinePtDir", kTarget, vykgeo::Text(origin), vykgeo::Text(direction));
-    RequireFinite(origin, "the origin");
+    VYKMathRequireInReach(origin, "the origin", __FILE__, __LINE__);
     RequireFinite(direction, "the direction");
     VYKMathVector unit = direction;
     if (FAILED(unit.Normalize()))
@@ -90,7 +90,7 @@ class GeoFactory : public VYKGeoFactory {
     VYK_OBSERVE("VYKGeoFactory::CreatePlane", kTarget, vykgeo::Text(plane.GetOrigin()),
                 vykgeo::Text(plane.GetFirstDirection()), vykgeo::Text(plane.GetSecondDirection()));
     // The frame of a math plane is orthonormal by construction; only its origin can be bad.
-    RequireFinite(plane.GetOrigin(), "the plane's origin");
+    VYKMathRequireInReach(plane.GetOrigin(), "the plane's origin", __FILE__, __LINE__);
     VYKSurLimits limits(-PlaneHalfSize, -PlaneHalfSize, PlaneHalfSize, PlaneHalfSize);
     VYKPlane_var made = vykgeo::NewPlane(plane, limits, Take("Plane"));
     Keep(made);

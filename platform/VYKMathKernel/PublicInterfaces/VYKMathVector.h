@@ -9,9 +9,11 @@ class VYKExport VYKMathVector : public VYKMathTriple {
   explicit VYKMathVector(const double* coords) : VYKMathTriple(coords, "the coordinates of a math vector") {}
 
   double SquareNorm() const { return _x * _x + _y * _y + _z * _z; }
+  // Computed on the vector scaled by its largest component where the plain sum of squares
+  // would overflow or underflow.
   double Norm() const;
-  // Scales the vector to length 1. A zero vector, or one that is not finite, has no direction:
-  // E_FAIL, and the vector is left as it was.
+  // Scales the vector to length 1, whatever its magnitude. An exact zero vector, or one that is
+  // not finite, has no direction: E_FAIL, and the vector is left as it was.
   HRESULT Normalize();
 
   double DotProduct(const VYKMathVector& other) const { return _x * other._x + _y * other._y + _z * other._z; }

@@ -1,5 +1,7 @@
 // Math points, vectors and planes, the default tolerance and the math kernel's error kind.
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "VYKMathError.h"
@@ -44,18 +46,60 @@ void VYKMathTriple::GetCoord(double* coords) const {
 
 bool VYKMathTriple::IsFinite() const { return std::isfinite(_x) && std::isfinite(_y) && std::isfinite(_z); }
 
-double VYKMathVector::Norm() const { return std::sqrt(SquareNorm()); }
+namespace {
+// The largest of the three magnitudes; only for finite coordinates (fmax would skip a NaN).
+double LargestMagnitude(double x, double y, double z) {
+  return std::fmax(std::fabs(x), std::fmax(std::fabs(y), std::fabs(z)));
+}
+// A plain sum of squares that neither overflowed nor lost its digits to underflow.
+bool InRange(double squares) { return squares >= DBL_MIN && squares <= DBL_MAX; }
+}  // namespace
 
+// Where the plain sum of squares overflows or underflows, the length is taken on the vector
+// scaled by its largest component: (1e300, 0, 0) has length 1e300, (0, 1e-170, 0) 1e-170.
+double VYKMathVector::Norm() const {
+  const double squares = SquareNorm();
+  if (InRange(squares) || !IsFinite()) return std::sqrt(squares);
+  const double m = LargestMagnitude(_x, _y, _z);
+  if (m == 0.0) return 0.0;
+  const double x = _x / m, y = _y / m, z = _z / m;
+  return m * std::sqrt(x * x + y * y + z * z);
+}
+
+// Only an exact zero has no direction; a tiny or a huge vector is scaled down to its largest
+// component first, so that neither the squares nor the quotient overflow.
 HRESULT VYKMathVector::Normalize() {
-  const double norm = Norm();
-  // Written so that NaN fails too.
-  if (!(norm > 0.0) || !std::isfinite(norm)) return E_FAIL;
-  SetCoord(_x / norm, _y / norm, _z / norm);
+  if (!IsFinite()) return E_FAIL;
+  if (_x == 0.0 && _y == 0.0 && _z == 0.0) return E_FAIL;
+  const double squares = SquareNorm();
+  if (InRange(squares)) {
+    const double norm = std::sqrt(squares);
+    SetCoord(_x / norm, _y / norm, _z / norm);
+    return S_OK;
+  }
+  const double m = LargestMagnitude(_x, _y, _z);
+  const double x = _x / m, y = _y / m, z = _z / m;
+  const double norm = std::sqrt(x * x + y * y + z * z);
+  SetCoord(x / norm, y / norm, z / norm);
   return S_OK;
 }
 
-double VYKMathPoint::DistanceTo(const VYKMathPoint& other) const { return std::sqrt(SquareDistanceTo(other)); }
+bool VYKMathTriple::IsInReach() const { return IsFinite() && LargestMagnitude(_x, _y, _z) <= VYKMathReach; }
 
+void VYKMathRequireInReach(const VYKMathTriple& coordinates, const std::string& what, const char* file, int line) {
+  double x = 0.0, y = 0.0, z = 0.0;
+  coordinates.GetCoord(x, y, z);
+  char buffer[96];
+  std::snprintf(buffer, sizeof buffer, " (%g, %g, %g)", x, y, z);
+  const std::string text = what + buffer;
+  if (!coordinates.IsFinite()) VYKMathRaise("NotFinite", text + " is not finite", file, line);
+  if (!coordinates.IsInReach())
+    VYKMathRaise("OutOfReach",
+                 text + " lies out of the math kernel's reach (coordinates up to 1e150): distances from it overflow",
+                 file, line);
+}
+
+double VYKMathPoint::DistanceTo(const VYKMathPoint& other) const { return (other - *this).Norm(); }
 
 // --- Planes --------------------------------------------------------------------------------
 

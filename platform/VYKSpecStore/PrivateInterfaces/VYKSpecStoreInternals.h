@@ -157,7 +157,9 @@ class SpecObject : public VYKISpecObject,
 
   const TypeDef* _type;
   Container* _container;  // not counted: the container holds its features
-  SpecObject* _startUp;   // not counted: start-ups belong to the container
+  SpecObject* _startUp;   // not counted when it belongs to the feature's own container
+  // Counted when it belongs to another container: that document may close first.
+  VYKBaseUnknown_var _foreignStartUp;
   SpecObject* _father = nullptr;
   std::string _name, _display;
   std::vector<Slot> _slots;

@@ -48,6 +48,7 @@ void SpecObject::Detach() {
   }
   _container = nullptr;
   _startUp = nullptr;
+  _foreignStartUp = nullptr;
 }
 
 void SpecObject::ReleaseValue(Value& value, const Slot& slot) {
@@ -65,8 +66,9 @@ VYKBoolean SpecObject::IsSubTypeOf(const VYKUnicodeString& lateType) {
   return 0;
 }
 
+// A start-up whose document has closed is gone: detached, it answers nothing.
 VYKISpecObject* SpecObject::GetStartUp() {
-  if (!_startUp) return nullptr;
+  if (!_startUp || !_startUp->_container) return nullptr;
   _startUp->AddRef();
   return _startUp;
 }
@@ -87,7 +89,9 @@ VYKISpecObject* SpecObject::Instanciate(const VYKUnicodeString& name, VYKIContai
   VYK_OBSERVE("VYKISpecObject::Instanciate", _name, name.ToStdString(), std::to_string(flags));
   Container* target = container ? dynamic_cast<Container*>(container->GetImpl()) : _container;
   if (!target) Raise("NoContainer", "cannot instantiate " + _name + ": no container");
-  SpecObject* copy = target->NewFeature(_type, _startUp ? _startUp : this, name.ToStdString());
+  SpecObject* startUp = _startUp ? _startUp : this;
+  SpecObject* copy = target->NewFeature(_type, startUp, name.ToStdString());
+  if (startUp->_container != target) copy->_foreignStartUp = static_cast<VYKISpecObject*>(startUp);
   // Values are copied but for aggregated features, which keep a single father.
   for (size_t i = 0; i < _slots.size() && i < copy->_slots.size(); ++i) {
     if (_slots[i].def.kind == tk_component) continue;

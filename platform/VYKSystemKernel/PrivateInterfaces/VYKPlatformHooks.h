@@ -37,6 +37,15 @@ VYKExport const std::vector<JournalEntry>& JournalEntries();
 
 // The `nth` call (1-based, counted from now) of `operation` raises.
 VYKExport void PlanFault(const std::string& operation, int nth, FaultKind kind);
+// The `nth` observed call (1-based, counted from now), whatever its operation, raises.
+VYKExport void PlanFaultOnAnyCall(int nth, FaultKind kind);
+// Called once a planned fault fires, just before it raises, with the failing operation.
+using FireHandler = std::function<void(const std::string& operation)>;
+VYKExport void SetFireHandler(FireHandler handler);
+// The platform error the last fault raised (no reference; for identity checks), and the text
+// of the last one of either kind ("" before any).
+VYKExport const VYKBaseUnknown* LastInjectedError();
+VYKExport const std::string& LastInjectedText();
 // `identity` (its own identity object) refuses the interface; or every object of a late type.
 VYKExport void PlanRefusal(VYKBaseUnknown* identity, const std::string& interfaceName);
 VYKExport void PlanRefusalForType(const std::string& lateType, const std::string& interfaceName);

@@ -3,8 +3,10 @@
 //
 // Libraries are opened from the platform's run-time library directory only: the setting
 // VYK_RUNTIME_LIBRARY_DIR, else the folder "VYKRuntime" next to the platform library itself.
-// A library name with a path separator or a ".." is refused. Libraries are never unloaded,
-// so the objects they make stay valid until the process ends.
+// A library name with a path separator or a ".." is refused; so is a name whose file is not a
+// regular file, or whose real path (symbolic links followed) lies outside that directory. A
+// function is looked up in the library itself, never in the libraries it depends on. Libraries
+// are never unloaded, so the objects they make stay valid until the process ends.
 #include "VYKTypes.h"
 
 struct LibraryHandler {
@@ -17,4 +19,6 @@ VYKExport LibraryHandler VYKGetFunctionAddress(const char* libraryName, const ch
                                                const char* otherName, int version, int mode, int flags);
 // The directory libraries are looked up in; `dir` null restores the default.
 VYKExport void VYKSetRuntimeLibraryDirectory(const char* dir);
+// The directory as set now. The text stays valid for the process, whatever the setting
+// becomes later; the caller does not free it.
 VYKExport const char* VYKGetRuntimeLibraryDirectory();

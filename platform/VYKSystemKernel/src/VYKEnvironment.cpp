@@ -1,8 +1,11 @@
 #include <dlfcn.h>
+#include <link.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 
 #include "VYKGetEnvValue.h"
@@ -26,9 +29,11 @@ std::string& OverrideDir() {
   static std::string dir;
   return dir;
 }
-std::string& ResolvedDir() {
-  static std::string dir;
-  return dir;
+// Every directory text handed out, kept for the process: a caller may hold the text of an
+// earlier setting while the setting changes.
+const char* Interned(const std::string& dir) {
+  static auto* texts = new std::set<std::string>;
+  return texts->insert(dir).first->c_str();
 }
 
 }  // namespace
@@ -61,16 +66,41 @@ std::map<std::string, void*>& Opened() {
 void VYKSetRuntimeLibraryDirectory(const char* dir) { OverrideDir() = dir ? dir : ""; }
 
 const char* VYKGetRuntimeLibraryDirectory() {
-  std::string& out = ResolvedDir();
-  if (!OverrideDir().empty()) {
-    out = OverrideDir();
-  } else if (const char* env = std::getenv("VYK_RUNTIME_LIBRARY_DIR"); env && *env) {
-    out = env;
-  } else {
-    out = vykhooks::PlatformLibraryFolder() + "/VYKRuntime";
-  }
-  return out.c_str();
+  if (!OverrideDir().empty()) return Interned(OverrideDir());
+  if (const char* env = std::getenv("VYK_RUNTIME_LIBRARY_DIR"); env && *env) return Interned(env);
+  return Interned(vykhooks::PlatformLibraryFolder() + "/VYKRuntime");
 }
+
+namespace {
+// The real path of the library file of that name, when it is a regular file whose real path
+// lies inside the real run-time directory: a symbolic link may point within it, never out.
+bool ResolveLibrary(const char* libraryName, std::string& resolved) {
+  char* dir = realpath(VYKGetRuntimeLibraryDirectory(), nullptr);
+  if (!dir) return false;
+  const std::string root = std::string(dir) + "/";
+  std::free(dir);
+  char* file = realpath((root + "lib" + libraryName + ".so").c_str(), nullptr);
+  if (!file) return false;
+  resolved = file;
+  std::free(file);
+  struct stat info {};
+  return resolved.compare(0, root.size(), root) == 0 && stat(resolved.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The function as the library itself defines it; a symbol that only a library it depends on
+// defines (getenv of the C library) is not the library's.
+void* OwnFunction(void* handle, const char* functionName) {
+  void* address = dlsym(handle, functionName);
+  if (!address) return nullptr;
+  link_map* own = nullptr;
+  link_map* holder = nullptr;
+  Dl_info info{};
+  if (dlinfo(handle, RTLD_DI_LINKMAP, &own) != 0 ||
+      !dladdr1(address, &info, reinterpret_cast<void**>(&holder), RTLD_DL_LINKMAP))
+    return nullptr;
+  return holder == own ? address : nullptr;
+}
+}  // namespace
 
 LibraryHandler VYKGetFunctionAddress(const char* libraryName, const char* functionName, const char* otherName,
                                      int version, int mode, int flags) {
@@ -85,8 +115,12 @@ LibraryHandler VYKGetFunctionAddress(const char* libraryName, const char* functi
     result.message = "no function name";
     return result;
   }
-  // Cached by path: a library stays loaded, but only the configured directory is searched.
-  std::string path = std::string(VYKGetRuntimeLibraryDirectory()) + "/lib" + libraryName + ".so";
+  // Cached by real path: a library stays loaded, but only the configured directory is searched.
+  std::string path;
+  if (!ResolveLibrary(libraryName, path)) {
+    result.message = "library not found";
+    return result;
+  }
   void* handle = nullptr;
   auto it = Opened().find(path);
   if (it != Opened().end()) {
@@ -100,7 +134,7 @@ LibraryHandler VYKGetFunctionAddress(const char* libraryName, const char* functi
     Opened().emplace(path, handle);
   }
   result.library = handle;
-  result.address = dlsym(handle, functionName);
+  result.address = OwnFunction(handle, functionName);
   if (!result.address) result.message = "function not found";
   return result;
 }

@@ -19,11 +19,16 @@ struct State {
   };
   std::map<std::string, std::vector<Fault>> faults;  // by operation
   std::map<std::string, int> calls;                  // calls seen since the fault was planned
+  std::vector<Fault> anyFaults;                      // by rank among all observed calls
+  int anyCalls = 0;
+  FireHandler onFire;
+  const VYKBaseUnknown* lastError = nullptr;
+  std::string lastText;
   std::set<std::pair<VYKBaseUnknown*, std::string>> refusals;
   std::set<std::pair<std::string, std::string>> typeRefusals;
   std::set<std::string> missingStartUps;
   bool PlanEmpty() const {
-    return faults.empty() && refusals.empty() && typeRefusals.empty() && missingStartUps.empty();
+    return faults.empty() && anyFaults.empty() && refusals.empty() && typeRefusals.empty() && missingStartUps.empty();
   }
 };
 State& S() {
@@ -33,9 +38,35 @@ State& S() {
 void Update() { g_observing = S().journalOn || !S().PlanEmpty(); }
 }  // namespace
 
+namespace {
+[[noreturn]] void Fire(State& s, const char* operation, FaultKind kind, const std::string& what) {
+  Update();
+  if (s.onFire) s.onFire(operation);
+  s.lastText = what;
+  if (kind == FaultKind::ForeignException) {
+    s.lastError = nullptr;
+    throw std::runtime_error(what);
+  }
+  auto* err = new VYKInternalError("InjectedFault", "VYKSystemKernel");
+  err->SetMessageText(what);
+  s.lastError = err;
+  VYKError::Throw(err, __FILE__, __LINE__);
+}
+}  // namespace
+
 void Call(const char* operation, const std::string& target, std::vector<std::string> arguments) {
   State& s = S();
   if (s.journalOn) s.journal.push_back({operation, target, std::move(arguments)});
+  if (!s.anyFaults.empty()) {
+    const int n = ++s.anyCalls;
+    for (auto f = s.anyFaults.begin(); f != s.anyFaults.end(); ++f) {
+      if (f->nth != n) continue;
+      const FaultKind kind = f->kind;
+      s.anyFaults.erase(f);
+      Fire(s, operation, kind,
+           std::string("injected fault in ") + operation + " (observed call " + std::to_string(n) + ")");
+    }
+  }
   auto it = s.faults.find(operation);
   if (it == s.faults.end()) return;
   int n = ++s.calls[operation];
@@ -44,14 +75,18 @@ void Call(const char* operation, const std::string& target, std::vector<std::str
     FaultKind kind = f->kind;
     it->second.erase(f);
     if (it->second.empty()) s.faults.erase(it);
-    Update();
-    std::string what = std::string("injected fault in ") + operation + " (call " + std::to_string(n) + ")";
-    if (kind == FaultKind::ForeignException) throw std::runtime_error(what);
-    auto* err = new VYKInternalError("InjectedFault", "VYKSystemKernel");
-    err->SetMessageText(what);
-    VYKError::Throw(err, __FILE__, __LINE__);
+    Fire(s, operation, kind, std::string("injected fault in ") + operation + " (call " + std::to_string(n) + ")");
   }
 }
+
+void PlanFaultOnAnyCall(int nth, FaultKind kind) {
+  S().anyFaults.push_back({nth, kind});
+  S().anyCalls = 0;
+  Update();
+}
+void SetFireHandler(FireHandler handler) { S().onFire = std::move(handler); }
+const VYKBaseUnknown* LastInjectedError() { return S().lastError; }
+const std::string& LastInjectedText() { return S().lastText; }
 
 void JournalStart() {
   S().journalOn = true;
@@ -85,6 +120,9 @@ void ResetPlan() {
   State& s = S();
   s.faults.clear();
   s.calls.clear();
+  s.anyFaults.clear();
+  s.anyCalls = 0;
+  s.onFire = nullptr;
   s.refusals.clear();
   s.typeRefusals.clear();
   s.missingStartUps.clear();

@@ -228,6 +228,12 @@ class TopSkinOperator : public VYKIPGMTopSkin, OperatorBase {
         const VYKMathPoint& from = corners[i];
         const VYKMathPoint& to = corners[(i + 1) % 4];
         const double length = from.DistanceTo(to);
+        // Far from the model's origin the limits may fall below the coordinates' precision.
+        if (!(length > resolution))
+          VYKMathRaise(
+              "DegenerateLimits",
+              "the skin's corners coincide: its limits are below the precision at " + vykgeo::Text(axis.GetOrigin()),
+              __FILE__, __LINE__);
         VYKLine_var side = vykgeo::NewLine(from, (to - from) * (1.0 / length), VYKCrvLimits(0.0, length), "");
         edges.push_back(vyktop::NewEdge(side.Get(), VYKCrvLimits(0.0, length), 1, vertices[i], vertices[(i + 1) % 4]));
       }
