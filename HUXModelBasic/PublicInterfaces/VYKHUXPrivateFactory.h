@@ -56,7 +56,8 @@ class VYKExport VYKHUXPrivateFactory : public VYKIHUXPrivateFactory {
                                        VYKUnicodeString name) override;
   VYKIHUXPlane_var CreatePlaneDatum(const VYKMathPlane& plane, VYKUnicodeString name) override;
   // A reference plane of a part: a plane datum named `name` in the spec modeler (no alias),
-  // fixed (its "fixed" is 1), then made not a datum, and marked "NO_MODIFY".
+  // made not a datum, then given the fix status 1 through its constraint bloc (which stores
+  // nothing for a plane that is no datum), and marked "NO_MODIFY".
   VYKIHUXPlane_var CreateNoModifyPlaneDatum(const VYKMathPlane& plane, VYKUnicodeString name) override;
 
   // The public factory's way to the datum creators: each calls the creator of that name on
