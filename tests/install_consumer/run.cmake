@@ -1,4 +1,5 @@
-# Stages an install of the build tree, then builds a host project against it alone and runs it:
+# Stages an install of the build tree, then builds a host project against it alone (every
+# installed header of the library compiled on its own among it) and runs it:
 # two host programs that name no library symbol (one with the toolchain's default link flags,
 # one with --as-needed) read a created point's "Type" through interfaces, and a host program
 # reads a row of each attribute table through a host library of its own.
