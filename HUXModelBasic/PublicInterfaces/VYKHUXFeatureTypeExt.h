@@ -21,10 +21,11 @@ class VYKExport VYKHUXFeatureTypeExt : public VYKIHUXFeatureType {
   // E_FAIL when the feature has no attribute access.
   HRESULT SetFeatureType(int type) override;
   int GetVisuGraphField24() override;
-  // Stores `value` clamped to 0..15.
+  // Stores the low 4 bits of the absolute value of `value` (-3 stores 3, 17 stores 1, INT_MIN
+  // stores 0).
   HRESULT SetVisuGraphField24(int value) override;
   int GetVisuGraphField16() override;
-  // Stores `value` when it is 0 to 7; 0 for 8 or more (not decided), and 0 for a negative one.
+  // Stores the low 4 bits of `value` when it is below 8 (-1 stores 15), and 0 for 8 or more.
   HRESULT SetVisuGraphField16(int value) override;
 
  protected:

@@ -20,14 +20,16 @@ class VYKExport VYKHUXPlaneExt : public VYKIHUXPlane {
   // S_OK; `type` is untouched when the plane has no access or no "Type" value.
   HRESULT GetPlaneType(int& type) override;
   // A change of kind (an unvalued "Type" always changes) builds the kind's type object with
-  // the private factory of the plane's container, offers each input to the free input
-  // positions of the new type object in order (entry j of `placements` receives the input
-  // placed at position j, or 0; `placements` may be null), moves a placed input aggregated
-  // by the old type object under the new one, tells the plane's input manager, then stores
-  // the new type object and the kind. The plane is made a datum for kind 30 and not a datum
-  // for any other, on every path. Returns the status of the private factory's look-up when a
-  // change was attempted; E_FAIL, with nothing changed, when the factory makes no type object
-  // for that kind.
+  // the private factory of the plane's container and offers each input to every input position
+  // of the new type object in order, taken positions included (the replace is asked before the
+  // position is tested); an input goes to the first free position that takes it (entry j of
+  // `placements` receives the input placed at position j, or 0; `placements` may be null). A
+  // placed input aggregated by the old type object moves under the new one; the plane's input
+  // manager is told of the old type object; then the new type object and the kind are stored.
+  // A kind the factory makes no type object for is stored all the same, with an empty
+  // "TypeObject" and no input placed. Without a private factory nothing changes. The plane is
+  // made a datum for kind 30 and not a datum for any other, on every path. Returns the status
+  // of the private factory's look-up when a change was attempted, else S_OK.
   HRESULT SetPlaneType(int type, VYKListValVYKISpecObject_var* inputs, int* placements) override;
   // 1, or -1 when the type object's "Orientation" is TRUE. E_FAIL without a type object.
   HRESULT GetOrientation(int& orientation) override;

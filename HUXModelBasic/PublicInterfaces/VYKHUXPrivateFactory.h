@@ -17,8 +17,9 @@
 // before the feature, so geometry that cannot be made raises its error before any feature
 // exists. A container without a public factory, or (but for the plane) without a geometry
 // factory, raises the platform's null-pointer error. CreateNoModifyPlaneDatum makes a reference
-// plane of a part: a plane datum named `name` in the spec modeler (no alias), fixed (its "fixed"
-// is 1), then made not a datum, and marked "NO_MODIFY".
+// plane of a part: a plane datum named `name` in the spec modeler (no alias), made not a datum,
+// then given the fix status 1 through its constraint bloc (which stores nothing for a plane that
+// is no datum), and marked "NO_MODIFY".
 //
 // What stays: errors reach the caller as raised, and whatever the call made before one stays
 // (the geometry and the body in the geometry factory, the explicit feature in the container,

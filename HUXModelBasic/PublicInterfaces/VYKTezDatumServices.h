@@ -14,14 +14,18 @@ class VYKExport VYKTezDatumServices {
   VYKTezDatumServices();
   virtual ~VYKTezDatumServices();
 
-  // The datum status: 0 not a datum, 1 or more a datum, -1 for a null object. Features that
-  // predate the stored mark are judged by what they hold and point to; with `update` set, that
-  // judgement is stored, unless the feature's document is known to be clean. A feature with no
-  // stored mark and no attribute access raises the platform's null-pointer error.
+  // The datum status: 0 not a datum, 1 or more a datum, -1 for a null object. A feature that
+  // carries "NO_MODIFY" and has no usable stored mark answers 0. A stored top field of 8 to 15
+  // answers its read-back value, -9 to -2. Features that predate the stored mark are judged by
+  // what they hold and point to. With `update` set, the answer of a feature without a usable
+  // mark is stored (any answer but 0 marks a datum), unless its document is known to be clean.
+  // A feature with no usable mark and no attribute access raises the platform's null-pointer
+  // error.
   static int IsADatum(VYKBaseUnknown* object, VYKBoolean update);
 
-  // The stored datum information (the top field less 1, so 0 to 14), or -1 when the object has
-  // no attribute access, no "VisuGraph" or no value in it. Raises nothing for a missing access.
+  // The stored datum information: the top field of "VisuGraph" shifted down as a signed value,
+  // less 1 (0 to 7 read -1 to 6, 8 to 15 read -9 to -2), or -1 when the object has no attribute
+  // access, no "VisuGraph" or no value in it. Raises nothing for a missing access.
   static int ReadDatumInfo(VYKBaseUnknown* object);
 
   // Marks the object a datum (mode not 0) or not (mode 0) through its datum behaviour, and

@@ -33,8 +33,8 @@ VYKExport int VYKTezIsPlnParameter(VYKBaseUnknown* object, const IID& iid);  // 
 VYKExport int VYKTezIsYLOPoint(VYKBaseUnknown* object, const IID& iid);
 
 // A datum-like geometric feature: exactly of late type "HUXZeroDim", "HUXMonoDim", "HUXBiDim"
-// or "HUXTriDim" (sub-types do not count), and not imported. A null object answers 1, an
-// object that is no feature 0.
+// or "HUXTriDim" (sub-types do not count), and not imported. A null object answers 1; a
+// non-null object that is no feature raises the platform's null-pointer error.
 VYKExport int VYKTezIsAYLODatum(VYKBaseUnknown* object);
 
 // 0 when the object is a feature whose father is the part feature (a reference plane), else 1.

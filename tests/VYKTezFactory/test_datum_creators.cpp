@@ -1,6 +1,6 @@
 // The private factory's datum creators: the explicit datum feature of each family with the body
 // read back from it, its alias; the locked reference planes of a new part (name, "NO_MODIFY",
-// the fix status stored before the plane stops being a datum); the static Call members; and
+// no datum any more when its bloc is asked for the fix status); the static Call members; and
 // the failure paths: missing interfaces, a missing start-up, errors raised by the geometry and
 // topology calls, and geometry that cannot be made. An error leaves what was made before it where
 // it was made, and never a reference behind.
@@ -63,30 +63,6 @@ struct Part : hux_test::Document {
 enum class Family { Point, LinePtPt, LinePtDir, Plane };
 
 struct DatumCreators : hux_test::AuditedTest {};
-
-// The plane family's interface is served by the library's plane extension. A build without it
-// gets no explicit plane from the public factory, so the rows that need a plane feature cannot
-// run there; they are skipped, and said to be.
-bool PlaneFamilyServed() {
-  Part part;
-  VYKISpecObject_var plane = VYKTezFactoryUtilities::InstanciateHUXStartUp("HUXPlane", part.cont);
-  return !!VYKIHUXPlane_var(plane);
-}
-constexpr const char* kNoPlaneFamily = "the plane family's interface is not served in this build: plane rows not run";
-
-// Skips the plane rows of a table when there is no plane to make.
-struct PlaneRows {
-  bool served = PlaneFamilyServed();
-  bool skipped = false;
-  template <class Row>
-  bool Skip(const Row& row) {
-    if (row.family != Family::Plane || served) return false;
-    skipped = true;
-    return true;
-  }
-};
-#define HUX_SKIP_IF_PLANE_ROWS_SKIPPED(rows) \
-  if ((rows).skipped) GTEST_SKIP() << kNoPlaneFamily
 
 // ----- Reading a feature back.
 
@@ -233,9 +209,7 @@ void ExpectBodyOf(VYKBaseUnknown* feature, Family family) {
 }
 
 TEST_F(DatumCreators, EachMakesAnExplicitDatumOfItsFamilyHoldingTheBodyOfItsGeometry) {
-  PlaneRows rows;
   for (const CreatorCase& c : kCreators) {
-    if (rows.Skip(c)) continue;
     SCOPED_TRACE(c.name);
     Part part;
     VYKBaseUnknown_var feature = Create(part.factory, c.family, "Datum A");
@@ -248,7 +222,6 @@ TEST_F(DatumCreators, EachMakesAnExplicitDatumOfItsFamilyHoldingTheBodyOfItsGeom
     EXPECT_EQ(AliasOf(feature), "Datum A");
     ExpectBodyOf(feature, c.family);
   }
-  HUX_SKIP_IF_PLANE_ROWS_SKIPPED(rows);
 }
 
 TEST_F(DatumCreators, TheResultHasTheInterfaceOfItsFamily) {
@@ -258,7 +231,6 @@ TEST_F(DatumCreators, TheResultHasTheInterfaceOfItsFamily) {
   EXPECT_TRUE(point);
   EXPECT_TRUE(line);
   EXPECT_EQ(VYKTezIsAnExplicitLine(line, IID_VYKBaseUnknown), 1);
-  if (!PlaneFamilyServed()) GTEST_SKIP() << kNoPlaneFamily;
   VYKIHUXPlane_var plane = part.factory->CreatePlaneDatum(kGround, "");
   EXPECT_TRUE(plane);
   EXPECT_EQ(VYKTezIsAnExplicitPlane(plane, IID_VYKBaseUnknown), 1);
@@ -286,24 +258,19 @@ TEST_F(DatumCreators, TheyBuildTheBodyFirstThenTheFeatureThenScopeAndNameIt) {
        "VYKIGeometricalElement::CreateScope(HUXPlane.1)", "VYKIGeometricalElement::SetBodyList(HUXPlane.1; 1)",
        "VYKIAlias::SetAlias(HUXPlane.1; Datum A)", g + "RemoveObject(VYKGeoFactory; Plane.1, 1)"},
   };
-  PlaneRows rows;
   for (size_t i = 0; i < std::size(kCreators); ++i) {
-    if (rows.Skip(kCreators[i])) continue;
     SCOPED_TRACE(kCreators[i].name);
     Part part;
     vyktest::Journal journal;
     VYKBaseUnknown_var feature = Create(part.factory, kCreators[i].family, "Datum A");
     EXPECT_EQ(DatumSteps(journal), expected[i]);
   }
-  HUX_SKIP_IF_PLANE_ROWS_SKIPPED(rows);
 }
 
 TEST_F(DatumCreators, WhatStaysInTheGeometryFactoryIsWhatTheFeatureStandsOn) {
   // Point and lines keep their geometry and their body; the plane only its body.
   const int kept[] = {2, 2, 2, 1};
-  PlaneRows rows;
   for (size_t i = 0; i < std::size(kCreators); ++i) {
-    if (rows.Skip(kCreators[i])) continue;
     SCOPED_TRACE(kCreators[i].name);
     Part part;
     const int before = part.geo->GetObjectCount();
@@ -311,13 +278,10 @@ TEST_F(DatumCreators, WhatStaysInTheGeometryFactoryIsWhatTheFeatureStandsOn) {
     EXPECT_EQ(part.geo->GetObjectCount() - before, kept[i]);
     EXPECT_EQ(part.geo->HasObject(BodyOf(feature)), 1) << "the result body is the factory's";
   }
-  HUX_SKIP_IF_PLANE_ROWS_SKIPPED(rows);
 }
 
 TEST_F(DatumCreators, AnEmptyNameLeavesTheAliasAsTheCatalogGaveIt) {
-  PlaneRows rows;
   for (const CreatorCase& c : kCreators) {
-    if (rows.Skip(c)) continue;
     SCOPED_TRACE(c.name);
     Part part;
     vyktest::Journal journal;
@@ -327,13 +291,10 @@ TEST_F(DatumCreators, AnEmptyNameLeavesTheAliasAsTheCatalogGaveIt) {
     EXPECT_EQ(AliasOf(feature), NameOf(feature));
     ExpectBodyOf(feature, c.family);
   }
-  HUX_SKIP_IF_PLANE_ROWS_SKIPPED(rows);
 }
 
 TEST_F(DatumCreators, AFeatureThatTakesNoAliasIsStillMadeWithItsBody) {
-  PlaneRows rows;
   for (const CreatorCase& c : kCreators) {
-    if (rows.Skip(c)) continue;
     SCOPED_TRACE(c.name);
     Part part;
     vyktest::FaultPlan plan;
@@ -344,7 +305,6 @@ TEST_F(DatumCreators, AFeatureThatTakesNoAliasIsStillMadeWithItsBody) {
     EXPECT_TRUE(journal.Lines("VYKIAlias::").empty());
     ExpectBodyOf(feature, c.family);
   }
-  HUX_SKIP_IF_PLANE_ROWS_SKIPPED(rows);
 }
 
 // ----- The locked reference planes of a new part.
@@ -369,8 +329,7 @@ bool HasAttribute(VYKBaseUnknown* feature, const char* attribute) {
   return !!VYKISpecAttrKey_var::Adopt(access->GetAttrKey(attribute));
 }
 
-TEST_F(DatumCreators, TheThreeReferencePlanesAreNamedFixedLockedAndNoDatums) {
-  if (!PlaneFamilyServed()) GTEST_SKIP() << kNoPlaneFamily;
+TEST_F(DatumCreators, TheThreeReferencePlanesAreNamedLockedAndNoDatums) {
   Part part;
   std::vector<VYKIHUXPlane_var> planes;
   for (const ReferencePlane& r : kReferencePlanes)
@@ -387,14 +346,17 @@ TEST_F(DatumCreators, TheThreeReferencePlanesAreNamedFixedLockedAndNoDatums) {
     ASSERT_TRUE(HasAttribute(planes[i], "NO_MODIFY"));
     EXPECT_EQ(IntegerOf(planes[i], "NO_MODIFY"), -1);
     EXPECT_EQ(VYKTezIsAYLOPlane(planes[i], IID_VYKBaseUnknown), 0) << "a locked plane is no knowledge parameter";
-    // Stored while it was still a datum: the bloc stores a status for datums only.
-    EXPECT_EQ(IntegerOf(planes[i], "fixed"), 1);
+    // Asked once it is no datum: the bloc stores no fix status for a feature that is not a datum
+    // and answers 1 for it, whatever is stored.
+    EXPECT_FALSE(HasAttribute(planes[i], "fixed"));
+    EXPECT_EQ(VYKIBloc_var(planes[i])->GetFixStatus(), 1);
     ExpectSkinBody(BodyOf(planes[i]), {0, 0, 0}, r.normal);
   }
 }
 
-TEST_F(DatumCreators, TheReferencePlaneIsFixedBeforeItStopsBeingADatumAndNeverAliased) {
-  if (!PlaneFamilyServed()) GTEST_SKIP() << kNoPlaneFamily;
+// The steps in their order: the name, "not a datum", then the bloc's fix status 1, which writes
+// nothing for a plane that is no datum, then the lock. No alias is set.
+TEST_F(DatumCreators, TheReferencePlaneStopsBeingADatumBeforeItsFixStatusIsAskedAndIsNeverAliased) {
   Part part;
   vyktest::Journal journal;
   VYKIHUXPlane_var plane = part.factory->CreateNoModifyPlaneDatum(PlaneOf(kReferencePlanes[0]), "xy-plane");
@@ -402,17 +364,16 @@ TEST_F(DatumCreators, TheReferencePlaneIsFixedBeforeItStopsBeingADatumAndNeverAl
   Lines steps;
   for (const std::string& line : journal.Lines())
     if (line.rfind("VYKOsmSetName", 0) == 0 || line.find("; fixed") != std::string::npos ||
-        line.rfind("VYKISurfacicDatumBehavior::UnsetDatum", 0) == 0 || line.find("NO_MODIFY") != std::string::npos ||
-        line.rfind("VYKIAlias::", 0) == 0)
+        line.rfind("VYKISurfacicDatumBehavior::", 0) == 0 || line.rfind("VYKIBloc::", 0) == 0 ||
+        line.find("NO_MODIFY") != std::string::npos || line.rfind("VYKIAlias::", 0) == 0)
       steps.push_back(line);
-  EXPECT_EQ(steps, (Lines{"VYKOsmSetName(HUXPlane.1; xy-plane)", "VYKISpecObject::AddAttribute(xy-plane; fixed, 28, 0)",
-                          "VYKISpecAttrAccess::SetInteger(xy-plane; fixed, 1, 0)",
-                          "VYKISurfacicDatumBehavior::UnsetDatum(xy-plane)",
+  // The explicit creator marks the plane a datum under its catalog name before it is renamed.
+  EXPECT_EQ(steps, (Lines{"VYKISurfacicDatumBehavior::SetDatum(HUXPlane.1)", "VYKOsmSetName(HUXPlane.1; xy-plane)",
+                          "VYKISurfacicDatumBehavior::UnsetDatum(xy-plane)", "VYKIBloc::SetFixStatus(xy-plane; 1)",
                           "VYKISpecObject::AddAttribute(xy-plane; NO_MODIFY, 28, 0)"}));
 }
 
 TEST_F(DatumCreators, AReferencePlaneWithoutABlocIsStillLockedAndNoDatum) {
-  if (!PlaneFamilyServed()) GTEST_SKIP() << kNoPlaneFamily;
   Part part;
   vyktest::FaultPlan plan;
   plan.RefuseForType("HUXPlane", "VYKIBloc");
@@ -468,9 +429,7 @@ const std::vector<StaticCase> kStatics = {
 };
 
 TEST_F(DatumCreators, TheStaticMembersCallTheCreatorOfTheFactoryTheyAreGiven) {
-  PlaneRows rows;
   for (const StaticCase& c : kStatics) {
-    if (rows.Skip(c)) continue;
     SCOPED_TRACE(c.name);
     Part part;
     VYKBaseUnknown_var feature = c.call(part.factory);
@@ -479,7 +438,6 @@ TEST_F(DatumCreators, TheStaticMembersCallTheCreatorOfTheFactoryTheyAreGiven) {
     EXPECT_EQ(AliasOf(feature), "S");
     EXPECT_TRUE(BodyOf(feature));
   }
-  HUX_SKIP_IF_PLANE_ROWS_SKIPPED(rows);
 }
 
 TEST_F(DatumCreators, TheStaticMembersRaiseTheNullPointerErrorForAnEmptyFactoryAndCallNothing) {
@@ -554,7 +512,6 @@ TEST_F(DatumCreators, WithoutAGeometryFactoryPointAndLinesRaiseBeforeTheFeatureI
 }
 
 TEST_F(DatumCreators, WithoutAGeometryFactoryThePlaneIsStillANamedDatumScopedWithoutABody) {
-  if (!PlaneFamilyServed()) GTEST_SKIP() << kNoPlaneFamily;
   Part part;
   vyktest::FaultPlan plan;
   plan.Refuse(part.cont, "VYKIPrtContainer");

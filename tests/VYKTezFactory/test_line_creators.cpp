@@ -364,11 +364,7 @@ TEST_F(LineCreators, TheCoordinateDatumLineNormalisesItsDirection) {
       line = part.factory->CreateLineDatumPtDirCoord(c.hasOrigin ? origin : nullptr,
                                                      c.hasDirection ? c.direction : nullptr);
     });
-    if (err && err->IsAKindOf("VYKMfErrNotYetImplemented")) {
-      err->Flush();
-      GTEST_SKIP() << "the private factory's datum line is not built yet";
-    }
-    ASSERT_EQ(err, nullptr);
+    ASSERT_EQ(err, nullptr) << vyktest::TakeMessage(err);
     ASSERT_TRUE(line);
     EXPECT_EQ(journal.Lines("VYKGeoFactory::CreateLinePtDir"),
               Lines{"VYKGeoFactory::CreateLinePtDir(VYKGeoFactory; " + std::string(c.geometry) + ")"});
@@ -485,6 +481,7 @@ TEST_F(LineCreators, TheExplicitAxisFollowsItsReferenceNumber) {
         "VYKGeoFactory::CreateLinePtDir(VYKGeoFactory; " + std::string(c.geometry) + ")",
         "VYKIPGMTopWire::Run(VYKGeoFactory; configuration, Line.1 [0, 1] 1)"};
     if (c.fixed) {
+      expected.push_back("VYKIBloc::SetFixStatus(HUXAxisExplicit.1; 1)");
       expected.push_back("VYKISpecObject::AddAttribute(HUXAxisExplicit.1; fixed, 28, 0)");
       expected.push_back("VYKISpecAttrAccess::SetInteger(HUXAxisExplicit.1; fixed, 1, 0)");
     }

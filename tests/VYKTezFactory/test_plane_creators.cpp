@@ -255,11 +255,6 @@ TEST_F(PlaneCreators, TheModeOfTwoLinesIsWrittenOnlyForOne) {
 // The offset and angle planes hand their orientation to the plane family's interface, which
 // keeps "Orientation" of the type object true exactly for -1.
 TEST_F(PlaneCreators, OffsetAndAnglePlanesTakeTheirOrientationThroughThePlaneFamily) {
-  {
-    Part part;
-    VYKISpecObject_var probe = part.factory->CreatePlaneOffset(part.surface, part.a, 1);
-    if (!VYKIHUXPlane_var(probe)) GTEST_SKIP() << "the plane family's interface is not served in this build";
-  }
   struct Case {
     const char* name;
     int orientation;
@@ -309,7 +304,7 @@ TEST_F(PlaneCreators, TheExplicitPlaneIsADatumBeforeItsKind) {
                    "VYKISpecAttrAccess::SetSpecObject(HUXPlane.1; TypeObject, HUXInternal.1, 0)"}));
   EXPECT_TRUE(journal.Calls("VYKMmrBftier").empty());
   // The result is the plane family's interface, which the plane extension serves.
-  if (!plane) return;
+  ASSERT_TRUE(plane);
   EXPECT_EQ(VYKTezIsAnExplicitPlane(plane, IID_VYKBaseUnknown), 1);
   EXPECT_EQ(VYKTezDatumServices::ReadDatumInfo(plane), 1);
 }

@@ -70,17 +70,23 @@ struct DatumServices : hux_test::AuditedTest {
   const char* LeakNote() const override { return "platform objects left after the documents went"; }
 };
 
-// The top field is a 4-bit value: each of 0 to 15 reads back as itself less 1, whatever the
-// three other fields hold. 8 to 15 set the sign bit of the stored integer and must still read
-// as datum marks.
-TEST_F(DatumServices, ReadDatumInfoReadsTheTopFieldLessOneForEveryFieldValue) {
+// The read-back is the stored integer shifted right by 28 with its sign bit copied in, less 1,
+// whatever the three other fields hold: 0 reads -1, 1 reads 0, 7 reads 6, and 8 to 15 (the sign
+// bit set) read -9 to -2.
+TEST_F(DatumServices, ReadDatumInfoShiftsTheTopFieldDownWithItsSignBit) {
+  struct Case {
+    std::uint32_t top;
+    int expected;
+  };
+  const Case cases[] = {{0, -1}, {1, 0},  {2, 1},   {3, 2},   {4, 3},   {5, 4},   {6, 5},   {7, 6},
+                        {8, -9}, {9, -8}, {10, -7}, {11, -6}, {12, -5}, {13, -4}, {14, -3}, {15, -2}};
   Part part;
   VYKISpecObject_var point = part.Make("HUXPoint");
-  for (std::uint32_t top = 0; top <= 15; ++top) {
+  for (const Case& c : cases) {
     for (std::uint32_t others : {0x00000000u, 0x0FFFFFFFu, 0x0A5B3C7Du}) {
-      SCOPED_TRACE("top field " + std::to_string(top) + ", other bits " + std::to_string(others));
-      SetVisuGraph(point, (top << 28) | others);
-      EXPECT_EQ(VYKTezDatumServices::ReadDatumInfo(point), static_cast<int>(top) - 1);
+      SCOPED_TRACE("top field " + std::to_string(c.top) + ", other bits " + std::to_string(others));
+      SetVisuGraph(point, (c.top << 28) | others);
+      EXPECT_EQ(VYKTezDatumServices::ReadDatumInfo(point), c.expected);
     }
   }
 }
@@ -104,7 +110,7 @@ TEST_F(DatumServices, IsADatumAnswersAStoredMarkAndWritesNothing) {
     std::uint32_t top;
     int expected;
   };
-  const Case cases[] = {{1, 0}, {2, 1}, {3, 2}, {7, 6}, {8, 7}, {9, 8}, {15, 14}};
+  const Case cases[] = {{1, 0}, {2, 1}, {3, 2}, {7, 6}};
   Part part;
   part.doc->SetDirty(1);
   VYKISpecObject_var point = part.Make("HUXPoint");
@@ -120,6 +126,43 @@ TEST_F(DatumServices, IsADatumAnswersAStoredMarkAndWritesNothing) {
     }
   }
   EXPECT_EQ(VYKTezDatumServices::IsADatum(nullptr, 1), -1);
+}
+
+// A top field of 8 to 15 reads back negative and is not the -1 of "nothing stored": without
+// "NO_MODIFY" that value itself is the answer, with it the answer is 0. With the update flag in
+// a modified document the answer is stored as any other: -9 marks a datum, 0 unmarks.
+TEST_F(DatumServices, IsADatumOnANegativeReadBackAnswersItOrZeroUnderNoModify) {
+  struct Case {
+    std::uint32_t top;
+    bool noModify;
+    VYKBoolean update;
+    int expected;
+    std::vector<std::string> marks;
+  };
+  const Case cases[] = {
+      {8, false, 0, -9, {}},
+      {8, true, 0, 0, {}},
+      {15, false, 0, -2, {}},
+      {15, true, 0, 0, {}},
+      {8, false, 1, -9, {"VYKISurfacicDatumBehavior::SetDatum"}},
+      {8, true, 1, 0, {"VYKISurfacicDatumBehavior::UnsetDatum"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("top field " + std::to_string(c.top) + (c.noModify ? ", NO_MODIFY" : "") + ", update " +
+                 std::to_string(c.update));
+    Part part;
+    part.doc->SetDirty(1);
+    // Held and pointed-to features would tell "not a datum" if the old-feature judgement ran.
+    VYKISpecObject_var point = part.Make("HUXPoint");
+    Hold(point, "TypeObject", part.Make("HUXPointCoord"));
+    if (c.noModify) VYKISpecAttrKey_var::Adopt(point->AddAttribute("NO_MODIFY", tk_integer, 0));
+    SetVisuGraph(point, (c.top << 28) | 0x00345678u);
+    vyktest::Journal journal;
+    EXPECT_EQ(VYKTezDatumServices::IsADatum(point, c.update), c.expected);
+    std::vector<std::string> marks;
+    for (const auto& call : journal.Calls("VYKISurfacicDatumBehavior::")) marks.push_back(call.operation);
+    EXPECT_EQ(marks, c.marks);
+  }
 }
 
 // A datum that a naming relation drives as a knowledge parameter is not a datum of its own;

@@ -123,7 +123,10 @@ TEST_F(FeatureType, FeaturesAnswerTheInterfacesOfTheirLateType) {
 }
 
 // Setters: an unvalued "VisuGraph" is first given 1, then the field is replaced in the value
-// and written, even when nothing changes. Out-of-range values are clamped to the field's range.
+// and written, even when nothing changes. Field 24 takes the low 4 bits of the absolute value
+// (-2 stores 2, -3 stores 3, 17 stores 1); field 16 takes the low 4 bits of a value below 8 and 0
+// for 8 or more (-1 stores 15). INT_MIN has the absolute value 2^31, whose low bits are 0: it
+// must store 0 without an overflow on the way.
 TEST_F(FeatureType, VisuGraphFieldSettersReplaceOnlyTheirFourBits) {
   struct Case {
     const char* what;
@@ -136,19 +139,24 @@ TEST_F(FeatureType, VisuGraphFieldSettersReplaceOnlyTheirFourBits) {
   const Case cases[] = {
       {"field 16 on an unvalued attribute", false, 0, 16, 5, 0x00050001u},
       {"field 24 on an unvalued attribute", false, 0, 24, 9, 0x09000001u},
-      {"field 24, -2 over 15: negative clamps to 0", true, 0xAFABCDEFu, 24, -2, 0xA0ABCDEFu},
+      {"field 24, -2 over 15 stores 2", true, 0xAFABCDEFu, 24, -2, 0xA2ABCDEFu},
+      {"field 24, -3 stores 3", true, 0x00000000u, 24, -3, 0x03000000u},
       {"field 24, 3", true, 0xAFABCDEFu, 24, 3, 0xA3ABCDEFu},
       {"field 24, 15", true, 0x00000000u, 24, 15, 0x0F000000u},
-      {"field 24, 17 clamps to 15", true, 0x00000000u, 24, 17, 0x0F000000u},
-      {"field 24, INT_MAX clamps to 15", true, 0x00000000u, 24, INT_MAX, 0x0F000000u},
-      {"field 24, INT_MIN clamps to 0", true, 0xFFFFFFFFu, 24, INT_MIN, 0xF0FFFFFFu},
+      {"field 24, 17 stores 1", true, 0x00000000u, 24, 17, 0x01000000u},
+      {"field 24, -17 stores 1", true, 0x00000000u, 24, -17, 0x01000000u},
+      {"field 24, INT_MAX stores 15", true, 0x00000000u, 24, INT_MAX, 0x0F000000u},
+      {"field 24, INT_MIN stores 0", true, 0xFFFFFFFFu, 24, INT_MIN, 0xF0FFFFFFu},
+      {"field 24, INT_MIN + 1 stores 15", true, 0x00000000u, 24, INT_MIN + 1, 0x0F000000u},
       {"field 24, 0 over all ones", true, 0xFFFFFFFFu, 24, 0, 0xF0FFFFFFu},
       {"field 16, 7", true, 0xFFF0FFFFu, 16, 7, 0xFFF7FFFFu},
       {"field 16, 2 over all ones", true, 0xFFFFFFFFu, 16, 2, 0xFFF2FFFFu},
-      {"field 16, 8 is not decided", true, 0x00050000u, 16, 8, 0x00000000u},
-      {"field 16, 100 is not decided", true, 0x20050000u, 16, 100, 0x20000000u},
-      {"field 16, -1 clamps to 0", true, 0x000A0000u, 16, -1, 0x00000000u},
-      {"field 16, INT_MIN clamps to 0", true, 0xFFFFFFFFu, 16, INT_MIN, 0xFFF0FFFFu},
+      {"field 16, 8 stores 0", true, 0x00050000u, 16, 8, 0x00000000u},
+      {"field 16, 100 stores 0", true, 0x20050000u, 16, 100, 0x20000000u},
+      {"field 16, INT_MAX stores 0", true, 0x20050000u, 16, INT_MAX, 0x20000000u},
+      {"field 16, -1 stores 15", true, 0x000A0000u, 16, -1, 0x000F0000u},
+      {"field 16, -8 stores 8", true, 0x00000000u, 16, -8, 0x00080000u},
+      {"field 16, INT_MIN stores 0", true, 0xFFFFFFFFu, 16, INT_MIN, 0xFFF0FFFFu},
       {"field 16, the value already there", true, 0x12345678u, 16, 4, 0x12345678u},
   };
   for (const Case& c : cases) {

@@ -237,14 +237,58 @@ TEST_F(PlaneExt, SetPlaneTypeMatrix) {
   }
 }
 
-TEST_F(PlaneExt, SetPlaneTypeToAnUnknownKindKeepsTheDefinition) {
-  Part part;
-  VYKISpecObject_var plane = part.Plane(1, "HUXPlane3Points");
-  vyktest::Journal journal;
-  EXPECT_EQ(VYKIHUXPlane_var(plane)->SetPlaneType(12, nullptr, nullptr), E_FAIL);
-  EXPECT_EQ(IntegerOf(plane, "Type"), 1);
-  EXPECT_EQ(NameOf(ObjectOf(plane, "TypeObject")), "HUXPlane3Points.1");
-  EXPECT_EQ(journal.Lines("VYKISurfacicDatumBehavior"), Lines{"VYKISurfacicDatumBehavior::UnsetDatum(HUXPlane.1)"});
+// A kind maker that gives no type object (an index outside the family, or a start-up that is
+// not there) leaves the caller to store an empty "TypeObject": the plane takes the requested
+// kind all the same, the old type object goes to the input manager and leaves the plane, no
+// input is placed, and the datum state follows the requested kind.
+TEST_F(PlaneExt, SetPlaneTypeWithoutATypeObjectStoresTheKindAndAnEmptyTypeObject) {
+  struct Case {
+    const char* name;
+    int requested;
+    const char* hiddenStartUp;  // "" none
+    int typeObjectFlagAfter;
+    const char* datum;
+  };
+  const Case cases[] = {
+      {"an index the family does not have", 12, "", 1, "VYKISurfacicDatumBehavior::UnsetDatum(HUXPlane.1)"},
+      {"the explicit kind without its start-up", 30, "HUXInternal", 0,
+       "VYKISurfacicDatumBehavior::SetDatum(HUXPlane.1)"},
+      {"two lines without their start-up", 2, "HUXPlane2Lines", 1, "VYKISurfacicDatumBehavior::UnsetDatum(HUXPlane.1)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Part part;
+    VYKISpecObject_var plane = part.Plane(1, "HUXPlane3Points");
+    VYKISpecObject_var old = ObjectOf(plane, "TypeObject");
+    VYKISpecAttrAccess_var(plane)->SetAttrFlag(Part::Key(plane, "TypeObject"), c.typeObjectFlagAfter == 0 ? 1 : 0);
+    VYKListValVYKISpecObject_var inputs;
+    inputs.Append(part.Make("HUXZeroDim"));
+    int placements[1] = {7};
+    vyktest::FaultPlan plan;
+    if (*c.hiddenStartUp) plan.HideStartUp(c.hiddenStartUp);
+    vyktest::Journal journal;
+    const HRESULT status = VYKIHUXPlane_var(plane)->SetPlaneType(c.requested, &inputs, placements);
+    EXPECT_TRUE(SUCCEEDED(status));
+    const VYKError::ReturnRecord* record = VYKError::GetReturnRecord(status);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->file, "VYKTezFactoryUtilities") << "the private factory's look-up made the status";
+    EXPECT_EQ(IntegerOf(plane, "Type"), c.requested);
+    EXPECT_EQ(NameOf(ObjectOf(plane, "TypeObject")), "(none)");
+    EXPECT_EQ(FlagOf(plane, "TypeObject"), c.typeObjectFlagAfter);
+    EXPECT_EQ(placements[0], 0);
+    EXPECT_TRUE(journal.Lines("VYKIReplace").empty());
+    Lines calls;
+    for (const std::string& line : journal.Lines())
+      if (line.rfind("VYKITezInputManager", 0) == 0 || line.rfind("VYKISpecAttrAccess::SetSpecObject", 0) == 0 ||
+          line.rfind("VYKISpecAttrAccess::SetInteger(HUXPlane.1; Type,", 0) == 0 ||
+          line.rfind("VYKISurfacicDatumBehavior", 0) == 0)
+        calls.push_back(line);
+    EXPECT_EQ(calls, (Lines{"VYKITezInputManager::ProcessReplacedInput(HUXPlane.1; HUXPlane3Points.1, TypeObject)",
+                            "VYKISpecAttrAccess::SetSpecObject(HUXPlane.1; TypeObject, (null), 0)",
+                            "VYKISpecAttrAccess::SetInteger(HUXPlane.1; Type, " + std::to_string(c.requested) + ", 0)",
+                            c.datum}));
+    EXPECT_EQ(NameOf(VYKISpecObject_var::Adopt(old->GetFather())), "(none)") << "the old type object left the plane";
+  }
 }
 
 TEST_F(PlaneExt, SetPlaneTypeWithoutAttributeAccessOnlySetsTheDatumState) {
@@ -272,11 +316,13 @@ TEST_F(PlaneExt, ErrorsOfThePrivateFactoryReachTheCallerWithTheDefinitionKept) {
 
 // ===== Inputs moved into the new type object.
 
-// Two inputs that the new type object takes at every position land at positions 1 and 2, each
-// offered only to free positions: a taken position is never replaced again.
-TEST_F(PlaneExt, InputsArePlacedAtFreePositionsInOrder) {
+// Two inputs that the new type object takes at both positions land at positions 1 and 2, and
+// input 2 is offered to position 1 before it is placed at position 2: the replace is asked before
+// the position is tested. What the type object keeps at a position offered twice is the replace
+// implementation's business; the last input placed is where it was placed.
+TEST_F(PlaneExt, EachInputIsOfferedToEveryPositionTakenOnesIncluded) {
   Part part;
-  VYKISpecObject_var plane = part.Plane(-1, "");
+  VYKISpecObject_var plane = part.Plane(30, "HUXInternal");
   VYKISpecObject_var p1 = part.Make("HUXZeroDim"), p2 = part.Make("HUXZeroDim");
   VYKListValVYKISpecObject_var inputs;
   inputs.Append(p1);
@@ -287,11 +333,11 @@ TEST_F(PlaneExt, InputsArePlacedAtFreePositionsInOrder) {
   EXPECT_EQ(placements[0], 1);
   EXPECT_EQ(placements[1], 2);
   EXPECT_EQ(journal.Lines("VYKIReplace"), (Lines{"VYKIReplace::Replace(HUXPlane3Points.1; Element1, HUXZeroDim.1, )",
+                                                 "VYKIReplace::Replace(HUXPlane3Points.1; Element1, HUXZeroDim.2, )",
                                                  "VYKIReplace::Replace(HUXPlane3Points.1; Element2, HUXZeroDim.2, )"}));
   VYKISpecObject_var typeObject = ObjectOf(plane, "TypeObject");
-  EXPECT_EQ(NameOf(ObjectOf(typeObject, "Element1")), "HUXZeroDim.1");
   EXPECT_EQ(NameOf(ObjectOf(typeObject, "Element2")), "HUXZeroDim.2");
-  EXPECT_EQ(ObjectOf(typeObject, "Element3"), nullptr);
+  EXPECT_EQ(ObjectOf(typeObject, "Element3"), nullptr) << "only the positions of the given inputs are offered";
 }
 
 TEST_F(PlaneExt, InputPlacementsTable) {

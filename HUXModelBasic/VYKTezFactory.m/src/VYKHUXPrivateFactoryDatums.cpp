@@ -175,19 +175,18 @@ VYKIHUXPlane_var VYKHUXPrivateFactory::CreatePlaneDatum(const VYKMathPlane& plan
   return result;
 }
 
-// The plane is fixed while it is still a datum, since the constraint bloc stores a fix status
-// for datums only; then it stops being one. Fixed the other way round, the lock would never be
-// stored.
+// The plane stops being a datum first, then its constraint bloc is asked for the fix status 1;
+// the bloc decides what that means for a plane that is no datum.
 VYKIHUXPlane_var VYKHUXPrivateFactory::CreateNoModifyPlaneDatum(const VYKMathPlane& plane, VYKUnicodeString name) {
   VYKIHUXPrivateFactory_var self(static_cast<VYKBaseUnknown*>(this));
   VYKIHUXPlane_var result = self->CreatePlaneDatum(plane, VYKUnicodeString(""));
   VYKISpecObject_var feature(result);
   VYKOsmSetName(feature, name);
 
-  VYKIBloc_var bloc(feature);
-  if (!!bloc) bloc->SetFixStatus(kFixed);
   VYKISurfacicDatumBehavior_var datum(feature);
   if (!!datum) datum->UnsetDatum();
+  VYKIBloc_var bloc(feature);
+  if (!!bloc) bloc->SetFixStatus(kFixed);
 
   // Its presence is the mark: no value is written. Without a plane, the null-pointer error.
   if (!feature) ThrowErrorNullVar();

@@ -93,9 +93,9 @@ int VYKTezIsYLOPoint(VYKBaseUnknown* object, const IID& iid) {
 int VYKTezIsAYLODatum(VYKBaseUnknown* object) {
   if (VYKIMechanicalImportInternal_var(object)) return 0;
   if (!object) return 1;
-  // An object that is no feature has no type name to compare: it is no datum.
+  // The type name is read through the feature pointer unchecked: an object that is no feature
+  // gets the platform's null-pointer error, which reaches the caller.
   VYKISpecObject_var feature(object);
-  if (!feature) return 0;
   VYKUnicodeString type = feature->GetType();
   return type == charHUXZeroDim || type == charHUXMonoDim || type == charHUXBiDim || type == charHUXTriDim ? 1 : 0;
 }

@@ -1,6 +1,5 @@
 #include "VYKHUXFeatureTypeExt.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "VYKError.h"
@@ -116,15 +115,17 @@ HRESULT VYKHUXFeatureTypeExt::SetVisuGraphField(int shift, int field) {
 int VYKHUXFeatureTypeExt::GetVisuGraphField24() { return GetVisuGraphField(kField24Shift); }
 int VYKHUXFeatureTypeExt::GetVisuGraphField16() { return GetVisuGraphField(kField16Shift); }
 
-// A value outside the field's range is clamped to it, never wrapped into it: a negative value
-// or one above 15 would otherwise land on an unrelated field value.
+// The field keeps the low 4 bits of the absolute value. The absolute value is taken in 32-bit
+// unsigned arithmetic, where INT_MIN has one (2^31, low bits 0) and negating it cannot overflow.
 HRESULT VYKHUXFeatureTypeExt::SetVisuGraphField24(int value) {
-  return SetVisuGraphField(kField24Shift, std::clamp(value, 0, 15));
+  const auto bits = static_cast<std::uint32_t>(value);
+  const std::uint32_t magnitude = value < 0 ? 0u - bits : bits;
+  return SetVisuGraphField(kField24Shift, static_cast<int>(magnitude & 0xFu));
 }
 
-// Field 16 knows 0 (not decided), 1 (no) and 2 (yes); 8 and more fall back to "not decided".
+// Values of 8 and more store 0; a negative value keeps its low 4 bits (-1 stores 15).
 HRESULT VYKHUXFeatureTypeExt::SetVisuGraphField16(int value) {
-  return SetVisuGraphField(kField16Shift, value >= 0 && value < 8 ? value : 0);
+  return SetVisuGraphField(kField16Shift, value < 8 ? value : 0);
 }
 
 VYKBaseUnknown* CreateBOAVYKIHUXFeatureTypeVYKHUXFeatureTypeExt(VYKBaseUnknown* extended, const IID& iid) {

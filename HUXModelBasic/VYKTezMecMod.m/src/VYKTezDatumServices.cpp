@@ -83,10 +83,10 @@ int VYKTezDatumServices::ReadDatumInfo(VYKBaseUnknown* object) {
   VYKISpecAttrKey* key = VYKKeySetVYKHybridShape::GetCatalogKey(&VYKKeySetVYKHybridShape::_keyHUXGeomVisuGraph,
                                                                 "VYKHybridShape", "HUXGeom", "VisuGraph", access);
   if (key && access->IsValuated(key)) {
-    // The top field is a 4-bit value from 0 to 15: read it unsigned, so that a field of 8 or
-    // more (the sign bit of the stored integer) still reads as a stored datum mark.
-    auto value = static_cast<std::uint32_t>(access->GetInteger(key, 0));
-    info = static_cast<int>((value & kVisuGraphFields[0].mask) >> kVisuGraphFields[0].shift) - 1;
+    // The stored integer is shifted as a signed value: the sign bit comes down with it, so a
+    // top field of 8 to 15 reads -9 to -2, a value of its own that IsADatum hands back.
+    const int value = access->GetInteger(key, 0);
+    info = (value >> kVisuGraphFields[0].shift) - 1;
   }
   return info;
 }
@@ -122,10 +122,11 @@ int VYKTezDatumServices::IsADatum(VYKBaseUnknown* object, VYKBoolean update) {
     return info;
   }
 
-  // No stored mark (ReadDatumInfo gives no other negative value than -1).
+  // No usable stored information: -1 (nothing stored) or a top field of 8 or more.
   VYKISpecAttrAccess_var access(object);
   VYKISpecAttrKey_var noModify = VYKISpecAttrKey_var::Adopt(access->GetAttrKey("NO_MODIFY"));
-  const int answer = noModify ? 0 : JudgeOldFeature(object);
+  int answer = 0;
+  if (!noModify) answer = info != -1 ? info : JudgeOldFeature(object);
 
   if (update && VYKISpecObject_var(object) && !DocumentKnownClean(object)) SetDatumFromIsADatum(object, answer);
   return answer;

@@ -102,7 +102,7 @@ HRESULT VYKHUXPlaneExt::GetPlaneType(int& type) {
 HRESULT VYKHUXPlaneExt::SetPlaneType(int type, VYKListValVYKISpecObject_var* inputs, int* placements) {
   HRESULT result = S_OK;
   const int count = inputs ? inputs->Size() : 0;
-  // Without a caller's array the placements are still kept: an input must not be placed twice.
+  // Without a caller's array the placements are still kept: the migration reads them back.
   std::vector<int> ownPlacements(static_cast<std::size_t>(count), 0);
   int* placed = placements ? placements : ownPlacements.data();
   if (count > 0) std::fill(placed, placed + count, 0);
@@ -117,10 +117,10 @@ HRESULT VYKHUXPlaneExt::SetPlaneType(int type, VYKListValVYKISpecObject_var* inp
       VYKISpecObject_var plane(static_cast<VYKBaseUnknown*>(this));
       VYKIHUXPrivateFactory_var factory;
       result = VYKTezFactoryUtilities::GetCurrentHUXPrivateFactory(plane, factory);
-      VYKISpecObject_var newTypeObject = !factory ? nullptr : factory->CreatePlaneTypeObject(type);
-      // A kind the factory cannot make leaves the plane's definition whole.
-      if (!!factory && !newTypeObject) result = E_FAIL;
-      if (!!newTypeObject) {
+      if (!!factory) {
+        // A kind the factory cannot make gives no type object: the plane then takes the kind
+        // with an empty "TypeObject".
+        VYKISpecObject_var newTypeObject = factory->CreatePlaneTypeObject(type);
         VYKISpecAttrKey* typeObjectKey = TypeObjectKey(access);
         VYKISpecObject_var oldTypeObject;
         const bool hadTypeObject = typeObjectKey && access->IsValuated(typeObjectKey);
@@ -133,20 +133,20 @@ HRESULT VYKHUXPlaneExt::SetPlaneType(int type, VYKListValVYKISpecObject_var* inp
           access->SetAttrFlag(typeKey, 0);
         }
 
-        if (count > 0) {
+        // Each input is offered to every position in order, taken ones included: the replace
+        // comes before the position is tested. An empty type object has no positions.
+        if (count > 0 && !!newTypeObject) {
           VYKIReplace_var replace(newTypeObject);
           const VYKUnicodeString noContext;
           for (int i = 1; i <= count; ++i) {
             VYKISpecObject_var input((*inputs)[i]);
             if (!input) continue;
             for (int j = 1; j <= count; ++j) {
-              // A taken position is not offered again: the replace would overwrite its input.
-              if (placed[j - 1] != 0) continue;
               const VYKUnicodeString name = VYKTezFactoryUtilities::GetIemeAttributeName(newTypeObject, j);
               int status = 0;
               VYKBaseUnknown_var unused;
               if (!!replace) replace->Replace(name, input, noContext, status, unused);
-              if (status != 1) continue;
+              if (status != 1 || placed[j - 1] != 0) continue;
               // The new type object holds the input now, whether or not an old one aggregated it.
               VYKISpecAttrAccess_var oldAccess = AccessOf(oldTypeObject);
               if (!!oldAccess) {

@@ -4,6 +4,10 @@
 #include "VYKFillDictionary.h"
 #include "VYKIBloc.h"
 
+// Journals the fix status handed to the bloc of `extended` ("VYKIBloc::SetFixStatus", the
+// feature; status), so that tests can see when it is asked, whatever the bloc then stores.
+VYKExport void VYKTieObserveSetFixStatus(VYKBaseUnknown* extended, int status);
+
 template <class T>
 class TIEVYKIBloc : public VYKTie<VYKIBloc, T> {
  public:
@@ -16,7 +20,10 @@ class TIEVYKIBloc : public VYKTie<VYKIBloc, T> {
     return this->_impl->ListExternalCsts(csts, context);
   }
   int GetFixStatus() override { return this->_impl->GetFixStatus(); }
-  void SetFixStatus(int status) override { this->_impl->SetFixStatus(status); }
+  void SetFixStatus(int status) override {
+    VYKTieObserveSetFixStatus(this->GetImpl(), status);
+    this->_impl->SetFixStatus(status);
+  }
   int GetBlocMode() override { return this->_impl->GetBlocMode(); }
   void SetBlocMode(int mode) override { this->_impl->SetBlocMode(mode); }
   void AddSubBloc(const VYKIBloc_var& bloc) override { this->_impl->AddSubBloc(bloc); }

@@ -2,12 +2,17 @@
 #include <link.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 
+#include "VYKComponentLibraries.h"
 #include "VYKGetEnvValue.h"
 #include "VYKGetFunctionAddress.h"
 #include "VYKPlatformHooks.h"
@@ -25,16 +30,28 @@ int VYKGetEnvValue(const char* name, char** value) {
 }
 
 namespace {
-std::string& OverrideDir() {
-  static std::string dir;
-  return dir;
-}
 // Every directory text handed out, kept for the process: a caller may hold the text of an
 // earlier setting while the setting changes.
 const char* Interned(const std::string& dir) {
   static auto* texts = new std::set<std::string>;
   return texts->insert(dir).first->c_str();
 }
+
+// A directory the platform loads libraries from: what a call set, else the setting, else a
+// default next to the platform library.
+struct ConfiguredDirectory {
+  const char* setting;
+  const char* besidePlatform;  // appended to the platform library's folder
+  std::string set;
+
+  const char* Get() const {
+    if (!set.empty()) return Interned(set);
+    if (const char* env = std::getenv(setting); env && *env) return Interned(env);
+    return Interned(vykhooks::PlatformLibraryFolder() + besidePlatform);
+  }
+};
+ConfiguredDirectory g_runtimeDirectory{"VYK_RUNTIME_LIBRARY_DIR", "/VYKRuntime", {}};
+ConfiguredDirectory g_componentDirectory{"VYK_COMPONENT_LIBRARY_DIR", "", {}};
 
 }  // namespace
 
@@ -63,13 +80,9 @@ std::map<std::string, void*>& Opened() {
 }
 }  // namespace
 
-void VYKSetRuntimeLibraryDirectory(const char* dir) { OverrideDir() = dir ? dir : ""; }
+void VYKSetRuntimeLibraryDirectory(const char* dir) { g_runtimeDirectory.set = dir ? dir : ""; }
 
-const char* VYKGetRuntimeLibraryDirectory() {
-  if (!OverrideDir().empty()) return Interned(OverrideDir());
-  if (const char* env = std::getenv("VYK_RUNTIME_LIBRARY_DIR"); env && *env) return Interned(env);
-  return Interned(vykhooks::PlatformLibraryFolder() + "/VYKRuntime");
-}
+const char* VYKGetRuntimeLibraryDirectory() { return g_runtimeDirectory.Get(); }
 
 namespace {
 // The real path of the library file of that name, when it is a regular file whose real path
@@ -138,3 +151,91 @@ LibraryHandler VYKGetFunctionAddress(const char* libraryName, const char* functi
   if (!result.address) result.message = "function not found";
   return result;
 }
+
+namespace {
+
+std::vector<VYKComponentLibrary>& ComponentOutcomes() {
+  static auto* outcomes = new std::vector<VYKComponentLibrary>;  // kept to the end, as the libraries
+  return *outcomes;
+}
+
+// The names of a dictionary file, in line order: the first word of each line, comments dropped.
+std::vector<std::string> DictionaryNames(const std::filesystem::path& file) {
+  std::vector<std::string> names;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    line = line.substr(0, line.find('#'));
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos) continue;
+    names.push_back(line.substr(first, line.find_first_of(" \t\r", first) - first));
+  }
+  return names;
+}
+
+VYKComponentLibrary LoadComponent(const std::string& name, const std::string& dictionary) {
+  VYKComponentLibrary outcome;
+  outcome.name = name;
+  outcome.dictionary = dictionary;
+  if (!SafeLibraryName(name.c_str())) {
+    outcome.message = "refused library name";
+    return outcome;
+  }
+  // A library the host linked (found by its soname, wherever it came from), or the same file
+  // loaded before, is the process's already: a second copy would enter every registration twice.
+  const std::string file = "lib" + name + ".so";
+  const std::string path = std::string(VYKGetComponentLibraryDirectory()) + "/" + file;
+  const bool linked = dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD) != nullptr;
+  if (linked || dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
+    if (!linked) outcome.path = path;
+    outcome.loaded = true;
+    outcome.message = "already in the process";
+    return outcome;
+  }
+  outcome.path = path;
+  if (dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE)) {
+    outcome.loaded = true;
+    outcome.message = "loaded";
+    return outcome;
+  }
+  const char* why = dlerror();
+  outcome.message = why ? why : "not loaded";
+  // Its registrations will be missing: the host's developer is told why.
+  std::fprintf(stderr, "VYKPlatform: component library %s named in %s not loaded: %s\n", name.c_str(),
+               dictionary.c_str(), outcome.message.c_str());
+  return outcome;
+}
+
+}  // namespace
+
+void VYKSetComponentLibraryDirectory(const char* dir) { g_componentDirectory.set = dir ? dir : ""; }
+
+const char* VYKGetComponentLibraryDirectory() { return g_componentDirectory.Get(); }
+
+std::string VYKGetComponentDictionaryDirectory() {
+  return vykhooks::PlatformLibraryFolder() + "/../share/VYKPlatform/dictionary";
+}
+
+std::vector<VYKComponentLibrary> VYKLoadComponentDictionaries(const char* directory) {
+  std::vector<VYKComponentLibrary> outcomes;
+  std::error_code error;
+  std::vector<std::filesystem::path> files;
+  if (directory && *directory) {
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error))
+      if (entry.path().extension() == ".dico" && entry.is_regular_file(error)) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const std::filesystem::path& file : files)
+    for (const std::string& name : DictionaryNames(file)) outcomes.push_back(LoadComponent(name, file.string()));
+  ComponentOutcomes().insert(ComponentOutcomes().end(), outcomes.begin(), outcomes.end());
+  return outcomes;
+}
+
+void VYKLoadComponentLibraries() {
+  static bool done = false;
+  if (done) return;
+  done = true;  // before loading: a library's start-up may query the dictionary itself
+  VYKLoadComponentDictionaries(VYKGetComponentDictionaryDirectory().c_str());
+}
+
+std::vector<VYKComponentLibrary> VYKListComponentLibraries() { return ComponentOutcomes(); }

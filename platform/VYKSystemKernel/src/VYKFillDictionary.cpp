@@ -3,6 +3,8 @@
 #include <map>
 #include <utility>
 
+#include "VYKComponentLibraries.h"
+
 namespace {
 struct Dictionary {
   unsigned long generation = 0;
@@ -45,11 +47,26 @@ VYKFillDictionary::VYKFillDictionary(const char* lateType, const char* interface
 
 unsigned long VYKDictionaryGeneration() { return Dict().generation; }
 
-std::vector<VYKDictionaryEntry> VYKListDictionary() { return Dict().entries; }
+namespace {
+// The first query brings in the component libraries, whose registrations it may be asking for;
+// later queries pay one test.
+bool g_componentsAsked = false;
+void AskComponents() {
+  if (g_componentsAsked) return;
+  g_componentsAsked = true;
+  VYKLoadComponentLibraries();
+}
+}  // namespace
+
+std::vector<VYKDictionaryEntry> VYKListDictionary() {
+  AskComponents();
+  return Dict().entries;
+}
 
 std::vector<VYKRegistrationRecord> VYKListRegistrations() { return Dict().records; }
 
 const VYKDictionaryEntry* VYKFindRegistration(const std::vector<std::string>& chain, const char* itf) {
+  AskComponents();
   Dictionary& d = Dict();
   if (d.entries.empty() || !itf) return nullptr;
   for (const std::string& type : chain) {
