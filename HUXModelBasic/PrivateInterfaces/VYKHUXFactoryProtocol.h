@@ -113,6 +113,8 @@ class VYKExport VYKHUXFactoryProtocol {
   // C8, on an object that answers the algorithm configuration; nothing otherwise.
   static void InitConfiguration(VYKBaseUnknown* object);
   static void InitSpecificConfiguration(VYKBaseUnknown* object);
+  // The activation of an object that answers the mechanical properties; nothing otherwise.
+  static void Activate(VYKBaseUnknown* object);
   // C9: 0 not a datum, 1 a datum; nothing for an empty feature.
   static void SetDatumMode(const VYKISpecObject_var& feature, int mode);
 };

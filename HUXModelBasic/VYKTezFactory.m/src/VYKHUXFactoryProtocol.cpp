@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "VYKIAlgorithmConfiguration.h"
+#include "VYKIMechanicalProperties.h"
 #include "VYKKeySetVYKHybridShape.h"
 #include "VYKTezFactoryUtilities.h"
 #include "VYKTezUtilitiesTolerantModeling.h"
@@ -87,6 +88,11 @@ void VYKHUXFactoryProtocol::InitConfiguration(VYKBaseUnknown* object) {
 void VYKHUXFactoryProtocol::InitSpecificConfiguration(VYKBaseUnknown* object) {
   VYKIAlgorithmConfiguration_var configuration(object);
   if (!!configuration) configuration->InitSpecificConfiguration();
+}
+
+void VYKHUXFactoryProtocol::Activate(VYKBaseUnknown* object) {
+  VYKIMechanicalProperties_var properties(object);
+  if (!!properties) properties->Activate();
 }
 
 void VYKHUXFactoryProtocol::SetDatumMode(const VYKISpecObject_var& feature, int mode) {
