@@ -23,6 +23,7 @@
 #include "VYKMetaClass.h"
 #include "VYKTesting.h"
 #include "VYKTezUtilitiesTolerantModeling.h"
+#include "../common/hux_test_part.h"
 
 namespace {
 
@@ -53,22 +54,7 @@ VYKISpecAttrKey_var KeyOf(const VYKISpecObject_var& feature, const char* attribu
   return VYKISpecAttrKey_var::Adopt(AccessOf(feature)->GetAttrKey(attribute));
 }
 
-// The names of the features held by a list attribute, in order; {"(unset)"} when not valued.
-Lines Held(const VYKISpecObject_var& feature, const char* attribute) {
-  VYKISpecAttrAccess_var access = AccessOf(feature);
-  VYKISpecAttrKey_var key = KeyOf(feature, attribute);
-  if (!access->IsValuated(key)) return {"(unset)"};
-  Lines names;
-  if (!access->IsAttrList(key)) {
-    VYKISpecObject_var held = VYKISpecObject_var::Adopt(access->GetSpecObject(key, 0));
-    return {held ? held->GetName().ToStdString() : "(null)"};
-  }
-  for (int i = 1; i <= access->GetListSize(key); ++i) {
-    VYKISpecObject_var held = VYKISpecObject_var::Adopt(access->GetSpecObject(key, i));
-    names.push_back(held ? held->GetName().ToStdString() : "(null)");
-  }
-  return names;
-}
+using hux_test::Held;
 
 // A point of the kind made from `kind`: a "HUXPoint" holding a type object of that start-up.
 VYKISpecObject_var PointOfKind(const Part& part, const char* kind) {

@@ -160,16 +160,24 @@ void ExpectFaultsAtEveryStepReachTheCaller(const Operations& operationTable) {
   }
 }
 
+// Every call of the expected steps may be failed.
+struct AnyCall {
+  bool operator()(const std::string&) const { return true; }
+};
+
 // A platform error raised by a creator's platform call, at the first call of each name in its
 // expected steps, reaches the caller as the same object, thrown on by the creator's handler;
 // another exception passes untouched. Either way the references are released and nothing after
 // the failing call runs. `after(part, i)` adds the case's own checks once call i has failed.
-template <class Part, class Cases, class ExpectedOf, class After>
-void ExpectAFailingCallReachesTheCaller(const Cases& cases, ExpectedOf expectedOf, After after) {
+// Only the operations that `failable` accepts are failed.
+template <class Part, class Cases, class ExpectedOf, class After, class Failable = AnyCall>
+void ExpectAFailingCallReachesTheCaller(const Cases& cases, ExpectedOf expectedOf, After after,
+                                        Failable failable = {}) {
   for (const auto& c : cases) {
     const Lines expected = expectedOf(c);
     for (std::size_t i = 0; i < expected.size(); ++i) {
       const std::string operation = expected[i].substr(0, expected[i].find('('));
+      if (!failable(operation)) continue;
       // The first call of each operation; later ones of the same name are reached through it.
       bool first = true;
       for (std::size_t j = 0; j < i; ++j) first = first && expected[j].substr(0, expected[j].find('(')) != operation;
