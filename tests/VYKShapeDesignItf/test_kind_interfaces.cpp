@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/hux_test_part.h"
 #include "VYKFillDictionary.h"
 #include "VYKHUXKindInterfaces.h"
 #include "VYKHUXSettings.h"
@@ -23,7 +24,6 @@
 #include "VYKMetaClass.h"
 #include "VYKTesting.h"
 #include "VYKTezUtilitiesTolerantModeling.h"
-#include "../common/hux_test_part.h"
 
 namespace {
 
@@ -104,6 +104,9 @@ const Answer kAnswers[] = {
     HUX_ANSWER(VYKIHUXSpline, "HUXCurve", true),
     HUX_ANSWER(VYKIHUXPolyline, "HUXLineCorner", true),
     HUX_ANSWER(VYKIHUX3DCurveOffset, "HUX3DCurveOffset", true),
+    HUX_ANSWER(VYKIHUXCurveCst, "HUXCurvePt", true),
+    HUX_ANSWER(VYKIHUXCurveCst, "HUXCurve", false),
+    HUX_ANSWER(VYKIHUXRevol, "HUXRevol", true),
     HUX_ANSWER(VYKIHUXSweepConic, "HUXSweep", true),
     HUX_ANSWER(VYKIHUXFilletTriTangent, "HUXFillet", true),
     HUX_ANSWER(VYKIHUXSurfaceSimplification, "HUXSurfaceSimplification", true),
@@ -190,6 +193,29 @@ TEST_F(KindInterfaces, ASetterJournalsItsCallAndFillsTheRolesOfTheTypeObject) {
                                              "VYKIHUXPointCoord::SetRefPoint(HUXPoint.1; HUXZeroDim.1)",
                                              "VYKIHUXPointCoord::SetRefPoint(HUXPoint.1; (null))"}));
   EXPECT_EQ(Held(point, "Type"), Lines{"(unset)"}) << "the setters write only their roles";
+}
+
+// A role "Name#i" names its attribute by the call's argument i: the conic's passing
+// constraints go to "Element1" to "Element3" by their index; an index that names no attribute
+// of the kind writes nothing, and nothing fails.
+TEST_F(KindInterfaces, AnIndexedRoleNamesItsAttributeByTheCallsArgument) {
+  Part part;
+  VYKISpecObject_var conic = part.Make("HUXConic");
+  VYKISpecObject_var first = part.Make("HUXCurvePt"), second = part.Make("HUXCurvePt");
+  VYKIHUXConic_var kind(conic);
+  ASSERT_TRUE(kind);
+  vyktest::Journal journal;
+  EXPECT_EQ(kind->SetElement(first, 2), S_OK);
+  EXPECT_EQ(kind->SetElement(second, 3), S_OK);
+  EXPECT_EQ(kind->SetElement(first, 7), S_OK);
+  EXPECT_EQ(Held(conic, "Element1"), Lines{"(unset)"});
+  EXPECT_EQ(Held(conic, "Element2"), Lines{"HUXCurvePt.1"});
+  EXPECT_EQ(Held(conic, "Element3"), Lines{"HUXCurvePt.2"});
+  EXPECT_EQ(journal.Lines(), (Lines{"VYKIHUXConic::SetElement(HUXConic.1; HUXCurvePt.1, 2)",
+                                    "VYKISpecAttrAccess::SetSpecObject(HUXConic.1; Element2, HUXCurvePt.1, 0)",
+                                    "VYKIHUXConic::SetElement(HUXConic.1; HUXCurvePt.2, 3)",
+                                    "VYKISpecAttrAccess::SetSpecObject(HUXConic.1; Element3, HUXCurvePt.2, 0)",
+                                    "VYKIHUXConic::SetElement(HUXConic.1; HUXCurvePt.1, 7)"}));
 }
 
 // A point whose type object is of another kind, or that has none, keeps what it can: the call

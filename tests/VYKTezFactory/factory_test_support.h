@@ -6,17 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "../common/hux_test_part.h"
+#include "VYKIHUXDirection.h"
 #include "VYKIHUXFactory.h"
 #include "VYKIHUXPrivateFactory.h"
 #include "VYKINukParmFactory.h"
 #include "VYKISpecAttrAccess.h"
 #include "VYKISpecScan.h"
 #include "VYKTesting.h"
+#include "VYKTezFactoryUtilities.h"
 
 namespace factory_test {
 
@@ -36,6 +39,14 @@ struct FactoryPart : hux_test::Document {
   VYKINukParm_var Length(const char* name, double value) const {
     return VYKINukParmFactory_var(cont)->CreateLength(name, value);
   }
+  // A new direction feature; it answers VYKIHUXDirection through the module's registration for
+  // "HUXDirection" (test_point_creators.cpp).
+  VYKIHUXDirection_var Direction() const { return VYKTezFactoryUtilities::InstanciateHUXStartUp("HUXDirection", cont); }
+  VYKListValVYKISpecObject_var List(std::initializer_list<VYKISpecObject_var> items) const {
+    VYKListValVYKISpecObject_var list;
+    for (const VYKISpecObject_var& item : items) list.Append(item);
+    return list;
+  }
   // The feature of that name in the container, or empty.
   VYKISpecObject_var Feature(const std::string& name) const {
     VYKListValVYKISpecObject_var* features = nullptr;
@@ -45,6 +56,27 @@ struct FactoryPart : hux_test::Document {
       if ((*features)[i]->GetName().ToStdString() == name) found = (*features)[i];
     delete features;
     return found;
+  }
+};
+
+// The protocol's calls on a feature as the journal shows them, for the creators' step tables.
+struct Step {
+  static std::string New(const std::string& lateType) {
+    return "VYKIKRVFeatureFactory::InstanciateStartUp(VYKFeatCont; " + lateType + ", VYKHybridShape.feat, )";
+  }
+  static std::string Tolerance(const std::string& feature) {
+    return "VYKTezUtilitiesTolerantModeling::StoreTolerantLayDownTolerance(" + feature + ")";
+  }
+  static std::string Activated(const std::string& feature) {
+    return "VYKIMechanicalProperties::Activate(" + feature + ")";
+  }
+  static std::string Configured(const std::string& feature) {
+    return "VYKIAlgorithmConfiguration::InitConfiguration(" + feature + ")";
+  }
+  // The mark "not a datum", through the datum behaviour (top field of "VisuGraph" 1).
+  static Lines NotADatum(const std::string& feature) {
+    return {"VYKISurfacicDatumBehavior::UnsetDatum(" + feature + ")",
+            "VYKISpecAttrAccess::SetInteger(" + feature + "; VisuGraph, 268435456, 0)"};
   }
 };
 

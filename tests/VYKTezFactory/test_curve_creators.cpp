@@ -11,7 +11,6 @@
 #include "VYKHUXKindInterfaces.h"
 #include "VYKIDocument.h"
 #include "VYKIHUXFactory.h"
-#include "VYKIKRVFeatureFactory.h"
 #include "VYKINukParmFactory.h"
 #include "VYKISpecAttrAccess.h"
 #include "VYKTesting.h"
@@ -24,8 +23,7 @@ using namespace factory_test;
 using hux_test::Held;
 
 // A part with its factories and the creators' inputs, made before any journal starts: three
-// points, two curves, a support surface, two directions (the module's tests serve directions
-// for "HUXDirection", test_point_creators.cpp), four parameters and a law.
+// points, two curves, a support surface, two directions, four parameters and a law.
 struct Part : factory_test::FactoryPart {
   VYKISpecObject_var p1 = factory->CreateZeroDim(), p2 = factory->CreateZeroDim(), p3 = factory->CreateZeroDim();
   VYKISpecObject_var c1 = factory->CreateMonoDim(), c2 = factory->CreateMonoDim();
@@ -36,34 +34,15 @@ struct Part : factory_test::FactoryPart {
   VYKINukLaw_var law = VYKINukParmFactory_var(cont)->CreateLaw("Law");
 
   ~Part() { doc->Close(); }
-  VYKIHUXDirection_var Direction() const {
-    return VYKISpecObject_var::Adopt(
-        VYKIKRVFeatureFactory_var(cont)->InstanciateStartUp("HUXDirection", "VYKHybridShape.feat", ""));
-  }
-  VYKListValVYKISpecObject_var List(std::initializer_list<VYKISpecObject_var> items) const {
-    VYKListValVYKISpecObject_var list;
-    for (const VYKISpecObject_var& item : items) list.Append(item);
-    return list;
-  }
 };
 
 struct CurveCreators : hux_test::AuditedTest {};
 
-// The protocol's calls as the journal shows them.
-std::string New(const std::string& lateType) {
-  return "VYKIKRVFeatureFactory::InstanciateStartUp(VYKFeatCont; " + lateType + ", VYKHybridShape.feat, )";
-}
-std::string Tolerance(const std::string& feature) {
-  return "VYKTezUtilitiesTolerantModeling::StoreTolerantLayDownTolerance(" + feature + ")";
-}
-std::string Activated(const std::string& feature) { return "VYKIMechanicalProperties::Activate(" + feature + ")"; }
-std::string Configured(const std::string& feature) {
-  return "VYKIAlgorithmConfiguration::InitConfiguration(" + feature + ")";
-}
-Lines NotADatum(const std::string& feature) {
-  return {"VYKISurfacicDatumBehavior::UnsetDatum(" + feature + ")",
-          "VYKISpecAttrAccess::SetInteger(" + feature + "; VisuGraph, 268435456, 0)"};
-}
+const auto New = Step::New;
+const auto Tolerance = Step::Tolerance;
+const auto Activated = Step::Activated;
+const auto Configured = Step::Configured;
+const auto NotADatum = Step::NotADatum;
 
 // What the rolling offset journals while it makes its parameter: the private factory's length
 // of 0 valuated, then valuated again, its manipulator made and ranged, then attached.
