@@ -1,14 +1,17 @@
 // The fixtures the factory tests share: the part with its factories, the reading back of a
-// feature's kind and type object, the journal filters, and the drivers that fail each platform
-// call of an operation in turn.
+// feature's kind and type object, the journal filters, the drivers that fail each platform
+// call of an operation in turn, and the checks that run over a table of creator cases.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "../common/hux_test_part.h"
@@ -19,6 +22,7 @@
 #include "VYKISpecAttrAccess.h"
 #include "VYKISpecScan.h"
 #include "VYKTesting.h"
+#include "VYKTezDatumServices.h"
 #include "VYKTezFactoryUtilities.h"
 
 namespace factory_test {
@@ -240,6 +244,110 @@ void ExpectAFailingCallReachesTheCaller(const Cases& cases, ExpectedOf expectedO
         EXPECT_EQ(local.Leaked(), 0);
       }
     }
+  }
+}
+
+// ===== The creators of kinds that are not sub-typed, by their table of cases.
+
+enum class WithoutStartUp { NothingMade, NullPointerError };
+
+// One call of a creator: the start-up it makes and the kind it hands out, the name of its new
+// feature, its calls in order, the calls still made when the feature does not answer its kind
+// (none given: the case has its own test of that), and what it gives without its start-up.
+template <class Part>
+struct CreatorCase {
+  std::string name;
+  std::function<VYKBaseUnknown_var(Part&)> create;
+  const char* lateType;
+  const char* kind;
+  const char* feature;
+  Lines steps;
+  Lines refusedSteps;
+  WithoutStartUp withoutStartUp = WithoutStartUp::NothingMade;
+};
+
+// Each case makes its calls in its order and hands out its new feature, marked not a datum
+// when its calls mark it.
+template <class Part, class Cases>
+void ExpectEachCreatorMakesItsCallsInItsOrder(const Cases& cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Part part;
+    vyktest::Journal journal;
+    VYKBaseUnknown_var result = c.create(part);
+    EXPECT_EQ(StepsOf(journal), c.steps);
+    ASSERT_TRUE(result);
+    VYKISpecObject_var feature(result);
+    ASSERT_TRUE(feature);
+    EXPECT_EQ(feature->GetName().ToStdString(), c.feature);
+    EXPECT_EQ(feature->GetType().ToStdString(), c.lateType);
+    const Lines marked = Step::NotADatum(c.feature);
+    if (std::search(c.steps.begin(), c.steps.end(), marked.begin(), marked.end()) != c.steps.end()) {
+      EXPECT_EQ(VYKTezDatumServices::ReadDatumInfo(feature), 0) << "not a datum";
+    }
+  }
+}
+
+// Without the start-up there is nothing to drive: an empty result after the start-up was asked
+// for, without error, or with the null-pointer error where the case says so.
+template <class Part, class Cases>
+void ExpectAMissingStartUpGivesAnEmptyResult(const Cases& cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Part part;
+    vyktest::FaultPlan plan;
+    plan.HideStartUp(c.lateType);
+    vyktest::Journal journal;
+    VYKBaseUnknown_var result;
+    VYKError* err = vyktest::CatchPlatformError([&] { result = c.create(part); });
+    EXPECT_FALSE(result);
+    if (c.withoutStartUp == WithoutStartUp::NullPointerError) {
+      ASSERT_NE(err, nullptr);
+      EXPECT_TRUE(err->IsAKindOf("VYKNullVarError")) << err->IsA();
+      err->Flush();
+    } else {
+      EXPECT_EQ(err, nullptr);
+    }
+    EXPECT_EQ(StepsOf(journal), Lines{Step::New(c.lateType)});
+  }
+}
+
+// A feature that does not answer its kind is not handed out and gets no setter; the calls that
+// do not need the kind are still made, and the feature stays in the container.
+template <class Part, class Cases>
+void ExpectARefusedKindGivesAnEmptyResultAfterTheStepsThatDoNotNeedIt(const Cases& cases) {
+  for (const auto& c : cases) {
+    if (c.refusedSteps.empty()) continue;
+    SCOPED_TRACE(c.name);
+    Part part;
+    vyktest::FaultPlan plan;
+    plan.RefuseForType(c.lateType, c.kind);
+    vyktest::Journal journal;
+    VYKBaseUnknown_var result;
+    EXPECT_EQ(vyktest::CatchPlatformError([&] { result = c.create(part); }), nullptr);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(StepsOf(journal), c.refusedSteps);
+    EXPECT_TRUE(part.Feature(c.feature));
+  }
+}
+
+// ExpectAFailingCallReachesTheCaller for each case, at each of its calls that `failable`
+// accepts but the attribute writes (the kinds' own storage); a feature made before the failing
+// call stays in the container.
+template <class Part, class Cases, class Failable = AnyCall>
+void ExpectEachCreatorsFailingCallsToReachTheCaller(const Cases& cases, Failable failable = {}) {
+  for (const auto& c : cases) {
+    using Case = std::decay_t<decltype(c)>;
+    ExpectAFailingCallReachesTheCaller<Part>(
+        std::vector<Case>{c}, [](const Case& one) { return one.steps; },
+        [&c](Part& part, std::size_t i) {
+          if (i > 0) {
+            EXPECT_TRUE(part.Feature(c.feature));
+          }
+        },
+        [&failable](const std::string& operation) {
+          return operation.rfind("VYKISpecAttrAccess::", 0) != 0 && failable(operation);
+        });
   }
 }
 

@@ -55,18 +55,7 @@ const Lines kOffsetParameter = {
     "VYKINukParm::SetManipulator(Offset; manipulator)",
 };
 
-enum class WithoutStartUp { NothingMade, NullPointerError };
-
-struct CurveCase {
-  std::string name;
-  std::function<VYKBaseUnknown_var(Part&)> create;
-  const char* lateType;
-  const char* kind;
-  const char* feature;  // the new feature
-  Lines steps;
-  Lines refusedSteps;  // when the feature does not answer its kind
-  WithoutStartUp withoutStartUp = WithoutStartUp::NothingMade;
-};
+using CurveCase = CreatorCase<Part>;
 
 // The parallel curves, for one value of their fourth option (a5): 1 is handed on as 1, any
 // other value as 0.
@@ -320,18 +309,7 @@ std::vector<CurveCase> CurveCases() {
 const std::vector<CurveCase> kCurveCases = CurveCases();
 
 TEST_F(CurveCreators, EachCreatorMakesItsCallsInItsOrder) {
-  for (const CurveCase& c : kCurveCases) {
-    SCOPED_TRACE(c.name);
-    Part part;
-    vyktest::Journal journal;
-    VYKBaseUnknown_var result = c.create(part);
-    EXPECT_EQ(StepsOf(journal), c.steps);
-    ASSERT_TRUE(result);
-    VYKISpecObject_var feature(result);
-    ASSERT_TRUE(feature);
-    EXPECT_EQ(feature->GetName().ToStdString(), c.feature);
-    EXPECT_EQ(feature->GetType().ToStdString(), c.lateType);
-  }
+  factory_test::ExpectEachCreatorMakesItsCallsInItsOrder<Part>(kCurveCases);
 }
 
 // ===== What the kinds keep.
@@ -431,59 +409,20 @@ TEST_F(CurveCreators, ARollingOffsetWithoutItsKindRaisesAtItsSetterAndLeavesTheP
 // start-up was asked for (by the empty twin for the filled spine and polyline). The rolling
 // offset's private factory is taken from that empty feature: the null-pointer error.
 TEST_F(CurveCreators, AMissingStartUpGivesAnEmptyResultButTheRollingOffsetRaises) {
-  for (const CurveCase& c : kCurveCases) {
-    SCOPED_TRACE(c.name);
-    Part part;
-    vyktest::FaultPlan plan;
-    plan.HideStartUp(c.lateType);
-    vyktest::Journal journal;
-    VYKBaseUnknown_var result;
-    VYKError* err = vyktest::CatchPlatformError([&] { result = c.create(part); });
-    EXPECT_FALSE(result);
-    if (c.withoutStartUp == WithoutStartUp::NullPointerError) {
-      ASSERT_NE(err, nullptr);
-      EXPECT_TRUE(err->IsAKindOf("VYKNullVarError")) << err->IsA();
-      err->Flush();
-    } else {
-      EXPECT_EQ(err, nullptr);
-    }
-    EXPECT_EQ(StepsOf(journal), Lines{New(c.lateType)});
-  }
+  factory_test::ExpectAMissingStartUpGivesAnEmptyResult<Part>(kCurveCases);
 }
 
 // A feature that does not answer its kind is not handed out and gets no setter; the steps that
 // do not need the kind still run on it, and it stays in the container.
 TEST_F(CurveCreators, ARefusedKindInterfaceGivesAnEmptyResultAfterTheStepsThatDoNotNeedIt) {
-  for (const CurveCase& c : kCurveCases) {
-    if (c.refusedSteps.empty()) continue;  // the rolling offset: above
-    SCOPED_TRACE(c.name);
-    Part part;
-    vyktest::FaultPlan plan;
-    plan.RefuseForType(c.lateType, c.kind);
-    vyktest::Journal journal;
-    VYKBaseUnknown_var result;
-    EXPECT_EQ(vyktest::CatchPlatformError([&] { result = c.create(part); }), nullptr);
-    EXPECT_FALSE(result);
-    EXPECT_EQ(StepsOf(journal), c.refusedSteps);
-    EXPECT_TRUE(part.Feature(c.feature));
-  }
+  factory_test::ExpectARefusedKindGivesAnEmptyResultAfterTheStepsThatDoNotNeedIt<Part>(kCurveCases);
 }
 
 // A platform error raised by any call of a creator but the attribute writes (a kind setter
 // among them) reaches the caller as the same object; another exception passes untouched; the
 // references are released and nothing after the failing call runs.
 TEST_F(CurveCreators, AFailingPlatformCallReachesTheCallerAndLeaksNothing) {
-  for (const CurveCase& c : kCurveCases) {
-    factory_test::ExpectAFailingCallReachesTheCaller<Part>(
-        std::vector<CurveCase>{c}, [](const CurveCase& one) { return one.steps; },
-        [&c](Part& part, std::size_t i) {
-          // Made before the failing call, the feature stays in the container.
-          if (i > 0) {
-            EXPECT_TRUE(part.Feature(c.feature));
-          }
-        },
-        [](const std::string& operation) { return operation.rfind("VYKISpecAttrAccess::", 0) != 0; });
-  }
+  factory_test::ExpectEachCreatorsFailingCallsToReachTheCaller<Part>(kCurveCases);
 }
 
 }  // namespace

@@ -57,18 +57,7 @@ struct SurfaceCreators : hux_test::AuditedTest {};
 const Lines kBlendLimits = Lines{New("HUXBlendLimit")} + NotADatum("HUXBlendLimit.1") + Lines{New("HUXBlendLimit")} +
                            NotADatum("HUXBlendLimit.2");
 
-enum class WithoutStartUp { NothingMade, NullPointerError };
-
-struct SurfaceCase {
-  const char* name;
-  std::function<VYKBaseUnknown_var(Part&)> create;
-  const char* lateType;
-  const char* kind;
-  const char* feature;  // the new feature
-  Lines steps;
-  Lines refusedSteps;  // when the feature does not answer its kind
-  WithoutStartUp withoutStartUp = WithoutStartUp::NothingMade;
-};
+using SurfaceCase = CreatorCase<Part>;
 
 const SurfaceCase kSurfaceCases[] = {
     // The tolerance whatever the kind; configured, then marked, only with the kind.
@@ -200,19 +189,7 @@ const SurfaceCase kSurfaceCases[] = {
 };
 
 TEST_F(SurfaceCreators, EachCreatorMakesItsCallsInItsOrder) {
-  for (const SurfaceCase& c : kSurfaceCases) {
-    SCOPED_TRACE(c.name);
-    Part part;
-    vyktest::Journal journal;
-    VYKBaseUnknown_var result = c.create(part);
-    EXPECT_EQ(StepsOf(journal), c.steps);
-    ASSERT_TRUE(result);
-    VYKISpecObject_var feature(result);
-    ASSERT_TRUE(feature);
-    EXPECT_EQ(feature->GetName().ToStdString(), c.feature);
-    EXPECT_EQ(feature->GetType().ToStdString(), c.lateType);
-    EXPECT_EQ(VYKTezDatumServices::ReadDatumInfo(feature), 0) << "not a datum";
-  }
+  factory_test::ExpectEachCreatorMakesItsCallsInItsOrder<Part>(kSurfaceCases);
 }
 
 // The kinds write the attributes their setters' names point to.
@@ -394,42 +371,14 @@ TEST_F(SurfaceCreators, TheSphereMakesTheAnglesLeftEmptyAndResetsGivenZeros) {
 // takes its private factory from that empty feature: when it must make an angle, the
 // null-pointer error, raised outside its try blocks.
 TEST_F(SurfaceCreators, AMissingStartUpGivesAnEmptyResultButASphereWithAnAngleToMakeRaises) {
-  for (const SurfaceCase& c : kSurfaceCases) {
-    SCOPED_TRACE(c.name);
-    Part part;
-    vyktest::FaultPlan plan;
-    plan.HideStartUp(c.lateType);
-    vyktest::Journal journal;
-    VYKBaseUnknown_var result;
-    VYKError* err = vyktest::CatchPlatformError([&] { result = c.create(part); });
-    EXPECT_FALSE(result);
-    if (c.withoutStartUp == WithoutStartUp::NullPointerError) {
-      ASSERT_NE(err, nullptr);
-      EXPECT_TRUE(err->IsAKindOf("VYKNullVarError")) << err->IsA();
-      err->Flush();
-    } else {
-      EXPECT_EQ(err, nullptr);
-    }
-    EXPECT_EQ(StepsOf(journal), Lines{New(c.lateType)});
-  }
+  factory_test::ExpectAMissingStartUpGivesAnEmptyResult<Part>(kSurfaceCases);
 }
 
 // A feature that does not answer its kind is not handed out and gets no setter; the steps that
 // do not need the kind still run on it (the sphere's defaults among them), and it stays in the
 // container.
 TEST_F(SurfaceCreators, ARefusedKindInterfaceGivesAnEmptyResultAfterTheStepsThatDoNotNeedIt) {
-  for (const SurfaceCase& c : kSurfaceCases) {
-    SCOPED_TRACE(c.name);
-    Part part;
-    vyktest::FaultPlan plan;
-    plan.RefuseForType(c.lateType, c.kind);
-    vyktest::Journal journal;
-    VYKBaseUnknown_var result;
-    EXPECT_EQ(vyktest::CatchPlatformError([&] { result = c.create(part); }), nullptr);
-    EXPECT_FALSE(result);
-    EXPECT_EQ(StepsOf(journal), c.refusedSteps);
-    EXPECT_TRUE(part.Feature(c.feature));
-  }
+  factory_test::ExpectARefusedKindGivesAnEmptyResultAfterTheStepsThatDoNotNeedIt<Part>(kSurfaceCases);
 }
 
 // A platform error raised by any call of a creator but the attribute writes (a kind setter
@@ -437,19 +386,8 @@ TEST_F(SurfaceCreators, ARefusedKindInterfaceGivesAnEmptyResultAfterTheStepsThat
 // another exception passes untouched; the references are released and nothing after the
 // failing call runs. The sphere's defaults, outside its try blocks, are below.
 TEST_F(SurfaceCreators, AFailingPlatformCallReachesTheCallerAndLeaksNothing) {
-  for (const SurfaceCase& c : kSurfaceCases) {
-    factory_test::ExpectAFailingCallReachesTheCaller<Part>(
-        std::vector<SurfaceCase>{c}, [](const SurfaceCase& one) { return one.steps; },
-        [&c](Part& part, std::size_t i) {
-          // Made before the failing call, the feature stays in the container.
-          if (i > 0) {
-            EXPECT_TRUE(part.Feature(c.feature));
-          }
-        },
-        [](const std::string& operation) {
-          return operation.rfind("VYKISpecAttrAccess::", 0) != 0 && operation.rfind("VYKINukParm", 0) != 0;
-        });
-  }
+  factory_test::ExpectEachCreatorsFailingCallsToReachTheCaller<Part>(
+      kSurfaceCases, [](const std::string& operation) { return operation.rfind("VYKINukParm", 0) != 0; });
 }
 
 // The sphere's defaults run between its two try blocks: their error reaches the caller as it

@@ -32,6 +32,27 @@ VYKISpecObject_var MakeTolerant(VYKHUXFactory& factory, const char* lateType) {
   return feature;
 }
 
+// How an empty curve is configured: through its kind, so not when the feature does not answer
+// it, or as a feature whether or not it does.
+enum class Configured { ThroughTheKind, AsAFeature };
+
+// The empty spline, polyline and spine: the new feature marked not a datum, then configured.
+// Asking for the kind changes nothing of the feature, so it may come before the mark.
+template <class Kind>
+Kind CreateEmpty(VYKHUXFactory& factory, VYKBoolean& flag, const char* lateType, Configured configured) {
+  Protocol::LoadKnowledgeFunctions(flag);
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature = factory.InstanciateFeature(lateType);
+    Kind kind(feature);
+    Protocol::SetDatumMode(feature, 0);
+    if (configured == Configured::ThroughTheKind)
+      Protocol::InitConfiguration(kind);
+    else
+      Protocol::InitConfiguration(feature);
+    return kind;
+  });
+}
+
 // The two parallel curves: the curve and the support, then what `offsetAndOptions` sets (the
 // offset, by a law or a length, and the options that differ), then the fourth option (1 only for
 // 1) and the sixth; activated and configured through the kind, then marked not a datum.
@@ -95,38 +116,15 @@ VYKIHUXSpline_var VYKHUXFactory::CreateSpline(const VYKListValVYKISpecObject_var
 }
 
 VYKIHUXSpline_var VYKHUXFactory::CreateSplineEmpty() {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = InstanciateFeature(charHUXCurve);
-    VYKIHUXSpline_var spline(feature);
-    Protocol::SetDatumMode(feature, 0);
-    Protocol::InitConfiguration(spline);
-    return spline;
-  });
+  return CreateEmpty<VYKIHUXSpline_var>(*this, _fenrixFlag, charHUXCurve, Configured::ThroughTheKind);
 }
 
-// The empty polyline and spine are configured as features, whether or not they answer their
-// kind.
 VYKIHUXPolyline_var VYKHUXFactory::CreatePolylineEmpty() {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = InstanciateFeature(charHUXLineCorner);
-    VYKIHUXPolyline_var polyline(feature);
-    Protocol::SetDatumMode(feature, 0);
-    Protocol::InitConfiguration(feature);
-    return polyline;
-  });
+  return CreateEmpty<VYKIHUXPolyline_var>(*this, _fenrixFlag, charHUXLineCorner, Configured::AsAFeature);
 }
 
 VYKIHUXSpine_var VYKHUXFactory::CreateSpineEmpty() {
-  Protocol::LoadKnowledgeFunctions(_fenrixFlag);
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = InstanciateFeature(charHUXSpine);
-    Protocol::SetDatumMode(feature, 0);
-    VYKIHUXSpine_var spine(feature);
-    Protocol::InitConfiguration(feature);
-    return spine;
-  });
+  return CreateEmpty<VYKIHUXSpine_var>(*this, _fenrixFlag, charHUXSpine, Configured::AsAFeature);
 }
 
 // The filled polyline and spine are their empty twin, made through the interface as a client

@@ -15,6 +15,7 @@
 #include "VYKMetaClass.h"
 #include "VYKNukParmInternals.h"
 #include "VYKPlatformHooks.h"
+#include "VYKPlatformMarkers.h"
 #include "VYKSpecStoreInternals.h"
 
 VYKImplementInterface(VYKINukInst, VYKBaseUnknown)
@@ -275,18 +276,7 @@ VYKFillDictionary g_parmValueAsStored(VYKNukParmValue::MetaObject(), VYKIParmAsS
 
 // VYKINukLaw of a law object ("VYKLaw"): a law holds nothing the library reads; it only has to
 // be one, and a spec object that an attribute can hold.
-class VYKNukLawImpl : public VYKINukLaw {
-  VYKDeclareClass;
-
- protected:
-  HRESULT QueryOwnInterface(const IID& iid, void** out) override {
-    if (SUCCEEDED(VYKAnswer<VYKINukLaw>(this, iid, out))) return S_OK;
-    return VYKBaseUnknown::QueryOwnInterface(iid, out);
-  }
-};
-VYKImplementClass(VYKNukLawImpl, 2, VYKBaseUnknown, "VYKLaw", "VYKParamEngineItf")
-
-VYKFillDictionary g_law(VYKNukLawImpl::MetaObject(), VYKINukLaw::MetaObject(), &VYKCreateBOA<VYKNukLawImpl>);
+VYK_PLATFORM_MARKER(VYKNukLawImpl, VYKINukLaw, "VYKLaw", "VYKParamEngineItf")
 
 // The parameter factory of a feature container.
 class VYKNukParmFactoryExt : public VYKINukParmFactory {
