@@ -353,8 +353,7 @@ TEST_F(CurveCreators, TheRollingOffsetMakesItsOffsetParameterAfterItsActivationA
   ASSERT_TRUE(rollingOffset);
 
   VYKISpecObject_var feature(rollingOffset);
-  VYKINukParm_var offset =
-      VYKISpecObject_var::Adopt(VYKISpecAttrAccess_var(feature)->GetSpecObject(hux_test::Key(feature, "Length"), 0));
+  VYKINukParm_var offset = hux_test::HeldObject(feature, "Length");
   ASSERT_TRUE(offset);
   EXPECT_EQ(offset->Name().ToStdString(), "Offset");
   EXPECT_EQ(offset->Type().ToStdString(), "Length");

@@ -355,8 +355,7 @@ TEST_F(SurfaceCreators, TheSphereMakesTheAnglesLeftEmptyAndResetsGivenZeros) {
     for (int i = 0; i < 4; ++i) {
       SCOPED_TRACE(attributes[i]);
       EXPECT_EQ(Held(feature, attributes[i]), Lines{c.after[i].name});
-      VYKINukParm_var angle = VYKISpecObject_var::Adopt(
-          VYKISpecAttrAccess_var(feature)->GetSpecObject(hux_test::Key(feature, attributes[i]), 0));
+      VYKINukParm_var angle = hux_test::HeldObject(feature, attributes[i]);
       ASSERT_TRUE(angle);
       EXPECT_EQ(angle->Type().ToStdString(), "Angle");
       EXPECT_NEAR(VYKIParmAsStored_var(angle)->ValueStored(), c.after[i].degrees, 1e-9) << "degrees, stored";

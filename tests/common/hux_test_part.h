@@ -58,6 +58,11 @@ inline VYKISpecAttrKey_var Key(VYKISpecObject* feature, const char* attribute) {
   return VYKISpecAttrKey_var::Adopt(VYKISpecAttrAccess_var(feature)->GetAttrKey(attribute));
 }
 
+// The feature a single-valued attribute holds, or empty.
+inline VYKISpecObject_var HeldObject(VYKISpecObject* feature, const char* attribute) {
+  return VYKISpecObject_var::Adopt(VYKISpecAttrAccess_var(feature)->GetSpecObject(Key(feature, attribute), 0));
+}
+
 // The names of the features an attribute holds, in order ("(null)" for an empty place);
 // {"(unset)"} when it has no value.
 inline std::vector<std::string> Held(VYKISpecObject* feature, const char* attribute) {
