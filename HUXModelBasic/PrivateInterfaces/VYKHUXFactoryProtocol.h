@@ -142,6 +142,8 @@ class VYKExport VYKHUXFactoryProtocol {
   // The algorithm configuration, on an object that answers it; nothing otherwise.
   static void InitConfiguration(VYKBaseUnknown* object);
   static void InitSpecificConfiguration(VYKBaseUnknown* object);
+  // The activation of an object that answers the mechanical properties; nothing otherwise.
+  static void Activate(VYKBaseUnknown* object);
   // The datum mark: kNotADatum or kDatum; nothing for an empty feature.
   static constexpr int kNotADatum = 0;
   static constexpr int kDatum = 1;

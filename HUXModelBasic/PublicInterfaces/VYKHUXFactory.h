@@ -37,6 +37,10 @@ class VYKExport VYKHUXFactory : public VYKIHUXFactory {
   // and nothing done, without settings, with the mode 0, or for a feature without copy node.
   HRESULT ApplyInheritGPMode(const VYKISpecObject_var& feature);
 
+  // A new limit of a blend ("HUXBlendLimit"), marked not a datum and not configured; empty when
+  // the start-up is not made. CreateBlend makes the two limits of every blend with it.
+  VYKISpecObject_var CreateBlendLimit();
+
  protected:
   ~VYKHUXFactory() override;
   HRESULT QueryOwnInterface(const IID& iid, void** out) override;

@@ -11,6 +11,7 @@
 #include "VYKICatalogManager.h"
 #include "VYKIDocument.h"
 #include "VYKIKRVFeatureFactory.h"
+#include "VYKINukLaw.h"
 #include "VYKINukParm.h"
 #include "VYKINukParmFactory.h"
 #include "VYKIParmAsStored.h"
@@ -65,6 +66,28 @@ TEST_F(KnowledgeEngine, TheContainerMakesParametersAsItsOwnSpecObjects) {
     SCOPED_TRACE(attribute);
     EXPECT_TRUE(access->IsValuated(Key(length, attribute)));
   }
+}
+
+// A law is made by the same factory: a spec object of the container that a feature's
+// attribute can hold, named by the caller, with nothing else of its own.
+TEST_F(KnowledgeEngine, TheContainerMakesLawsAsItsOwnSpecObjects) {
+  Part part;
+  vyktest::Journal journal;
+  VYKINukLaw_var law = part.parms->CreateLaw("Law");
+  ASSERT_TRUE(law);
+  EXPECT_EQ(journal.Lines(), std::vector<std::string>{"VYKINukParmFactory::CreateLaw(VYKFeatCont; Law)"});
+  VYKISpecObject_var spec(law);
+  ASSERT_TRUE(spec);
+  EXPECT_EQ(spec->GetName().ToStdString(), "Law");
+  EXPECT_EQ(spec->GetType().ToStdString(), "VYKLaw");
+  EXPECT_FALSE(VYKINukParm_var(law)) << "a law is no parameter";
+
+  VYKListValVYKISpecObject_var* list = nullptr;
+  VYKISpecScan_var(part.cont)->ListFeatures(list);
+  std::unique_ptr<VYKListValVYKISpecObject_var> features(list);
+  ASSERT_TRUE(features);
+  EXPECT_NE(features->Locate(spec), 0) << "listed with the container's features";
+  EXPECT_NE(part.parms->CreateLaw("Law").Get(), law.Get()) << "one law per call";
 }
 
 // One magnitude, two readings: the engine's units (metres, radians) and the stored ones

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/hux_test_part.h"
 #include "VYKFillDictionary.h"
 #include "VYKHUXKindInterfaces.h"
 #include "VYKHUXSettings.h"
@@ -54,22 +55,7 @@ VYKISpecAttrKey_var KeyOf(const VYKISpecObject_var& feature, const char* attribu
   return VYKISpecAttrKey_var::Adopt(AccessOf(feature)->GetAttrKey(attribute));
 }
 
-// The names of the features held by a list attribute, in order; {"(unset)"} when not valued.
-Lines Held(const VYKISpecObject_var& feature, const char* attribute) {
-  VYKISpecAttrAccess_var access = AccessOf(feature);
-  VYKISpecAttrKey_var key = KeyOf(feature, attribute);
-  if (!access->IsValuated(key)) return {"(unset)"};
-  Lines names;
-  if (!access->IsAttrList(key)) {
-    VYKISpecObject_var held = VYKISpecObject_var::Adopt(access->GetSpecObject(key, 0));
-    return {held ? held->GetName().ToStdString() : "(null)"};
-  }
-  for (int i = 1; i <= access->GetListSize(key); ++i) {
-    VYKISpecObject_var held = VYKISpecObject_var::Adopt(access->GetSpecObject(key, i));
-    names.push_back(held ? held->GetName().ToStdString() : "(null)");
-  }
-  return names;
-}
+using hux_test::Held;
 
 // A point of the kind made from `kind`: a "HUXPoint" holding a type object of that start-up.
 VYKISpecObject_var PointOfKind(const Part& part, const char* kind) {
@@ -119,6 +105,9 @@ const Answer kAnswers[] = {
     HUX_ANSWER(VYKIHUXSpline, "HUXCurve", true),
     HUX_ANSWER(VYKIHUXPolyline, "HUXLineCorner", true),
     HUX_ANSWER(VYKIHUX3DCurveOffset, "HUX3DCurveOffset", true),
+    HUX_ANSWER(VYKIHUXCurveCst, "HUXCurvePt", true),
+    HUX_ANSWER(VYKIHUXCurveCst, "HUXCurve", false),
+    HUX_ANSWER(VYKIHUXRevol, "HUXRevol", true),
     HUX_ANSWER(VYKIHUXSweepConic, "HUXSweep", true),
     HUX_ANSWER(VYKIHUXFilletTriTangent, "HUXFillet", true),
     HUX_ANSWER(VYKIHUXSurfaceSimplification, "HUXSurfaceSimplification", true),
@@ -225,6 +214,29 @@ TEST_F(KindInterfaces, TheAffinityKeepsItsThreeRatiosInOrder) {
   EXPECT_EQ(VYKIHUXAffinity_var(affinity)->SetRatios(x, y, z), S_OK);
   EXPECT_EQ(journal.Lines("VYKIHUX"), Lines{"VYKIHUXAffinity::SetRatios(HUXAffinity.1; X, Y, Z)"});
   EXPECT_EQ(Held(affinity, "Ratio"), (Lines{"X", "Y", "Z"}));
+}
+
+// A role "Name#i" names its attribute by the call's argument i: the conic's passing
+// constraints go to "Element1" to "Element3" by their index; an index that names no attribute
+// of the kind writes nothing, and nothing fails.
+TEST_F(KindInterfaces, AnIndexedRoleNamesItsAttributeByTheCallsArgument) {
+  Part part;
+  VYKISpecObject_var conic = part.Make("HUXConic");
+  VYKISpecObject_var first = part.Make("HUXCurvePt"), second = part.Make("HUXCurvePt");
+  VYKIHUXConic_var kind(conic);
+  ASSERT_TRUE(kind);
+  vyktest::Journal journal;
+  EXPECT_EQ(kind->SetElement(first, 2), S_OK);
+  EXPECT_EQ(kind->SetElement(second, 3), S_OK);
+  EXPECT_EQ(kind->SetElement(first, 7), S_OK);
+  EXPECT_EQ(Held(conic, "Element1"), Lines{"(unset)"});
+  EXPECT_EQ(Held(conic, "Element2"), Lines{"HUXCurvePt.1"});
+  EXPECT_EQ(Held(conic, "Element3"), Lines{"HUXCurvePt.2"});
+  EXPECT_EQ(journal.Lines(), (Lines{"VYKIHUXConic::SetElement(HUXConic.1; HUXCurvePt.1, 2)",
+                                    "VYKISpecAttrAccess::SetSpecObject(HUXConic.1; Element2, HUXCurvePt.1, 0)",
+                                    "VYKIHUXConic::SetElement(HUXConic.1; HUXCurvePt.2, 3)",
+                                    "VYKISpecAttrAccess::SetSpecObject(HUXConic.1; Element3, HUXCurvePt.2, 0)",
+                                    "VYKIHUXConic::SetElement(HUXConic.1; HUXCurvePt.1, 7)"}));
 }
 
 // A point whose type object is of another kind, or that has none, keeps what it can: the call

@@ -26,6 +26,7 @@
 #include "VYKIHUXPlane.h"
 #include "VYKIHUXPoint.h"
 #include "VYKIHUXPrivateFactory.h"
+#include "VYKINukLaw.h"
 #include "VYKINukParmFactory.h"
 #include "VYKIPrtContainer.h"
 #include "VYKISpecAttrAccess.h"
@@ -128,7 +129,9 @@ struct Inputs {
   VYKISpecObject_var point, point2, point3, line, line2, plane, curve, surface;
   VYKIHUXDirection_var direction;
   VYKINukParm_var length, length2, angle, ratio;
-  VYKListValVYKISpecObject_var points;
+  VYKListValVYKISpecObject_var points, curves, surfaces;
+  VYKListValVYKBaseUnknown_var radii;
+  VYKINukLaw_var law;
   int orientation = 1, mode = 0, referenceNumber = 5, kindIndex = 0;
   VYKBoolean flag = 1;
   double first[3] = {1.0, 2.0, 3.0}, second[3] = {4.0, 6.0, 3.0}, along[3] = {0.0, 0.0, 2.0},
@@ -188,7 +191,7 @@ struct SweepPart : hux_test::Document {
   bool IsInput(VYKBaseUnknown* object) const {
     const std::vector<VYKBaseUnknown*> inputs = {in.point,   in.point2, in.point3,  in.line,      in.line2,
                                                  in.plane,   in.curve,  in.surface, in.direction, in.length,
-                                                 in.length2, in.angle,  in.ratio};
+                                                 in.length2, in.angle,  in.ratio, in.law};
     for (VYKBaseUnknown* input : inputs)
       if (input && object && input->GetImpl() == object->GetImpl()) return true;
     return false;
@@ -221,6 +224,10 @@ struct SweepPart : hux_test::Document {
     in.angle = Parm(container, "Angle", 30.0);
     in.ratio = Parm(container, "Ratio", 0.5);
     for (const VYKISpecObject_var& p : {in.point, in.point2, in.point3}) in.points.Append(p);
+    for (const VYKISpecObject_var& c : {in.curve, in.line}) in.curves.Append(c);
+    for (const VYKISpecObject_var& s : {in.surface, in.plane}) in.surfaces.Append(s);
+    in.radii.Append(VYKBaseUnknown_var(in.length));
+    in.law = VYKINukParmFactory_var(container)->CreateLaw("Law");
   }
   void SetNumbers(double x, double y, double tiny) {
     for (double* c : {in.first, in.second}) c[0] = c[1] = c[2] = x;
@@ -418,6 +425,42 @@ inline const std::vector<Maker>& Makers() {
                        p.in.length, p.in.angle, p.in.flag),
       HUX_SWEEP_PUBLIC(CreateSpiral, p.in.mode, p.in.plane, p.in.point, p.in.direction, p.in.length, p.in.flag),
       HUX_SWEEP_PUBLIC(CreateLawDistProj, p.in.curve, p.in.line, p.in.flag),
+      // ===== Curves.
+      HUX_SWEEP_PUBLIC(CreateSpline, p.in.points),
+      HUX_SWEEP_PUBLIC(CreateSplineEmpty),
+      HUX_SWEEP_PUBLIC(CreateCurvePt, p.in.point, p.in.direction, p.in.length, p.in.direction, p.in.length2),
+      HUX_SWEEP_PUBLIC(CreateConic, p.in.surface, p.in.point, p.in.point2, p.in.curve, p.in.line, p.in.point3,
+                       p.in.point, p.in.ratio, p.in.flag),
+      HUX_SWEEP_PUBLIC(CreateCurvePar, p.in.curve, p.in.surface, p.in.law, p.in.flag, p.in.mode, p.in.flag, p.in.flag,
+                       p.in.mode),
+      HUX_SWEEP_PUBLIC(CreateCurveParValue, p.in.curve, p.in.surface, p.in.length, p.in.flag, p.in.mode, p.in.flag,
+                       p.in.mode),
+      HUX_SWEEP_PUBLIC(CreateRollingOffset),
+      HUX_SWEEP_PUBLIC(CreateConnect, p.in.curve, p.in.point, p.in.orientation, p.in.mode, p.in.length, p.in.line,
+                       p.in.point2, p.in.orientation, p.in.mode, p.in.length2, p.in.flag),
+      HUX_SWEEP_PUBLIC(CreateCorner, p.in.curve, p.in.line, p.in.surface, p.in.length, p.in.orientation,
+                       p.in.orientation, p.in.flag),
+      HUX_SWEEP_PUBLIC(Create3DCorner, p.in.curve, p.in.line, p.in.direction, p.in.length, p.in.orientation,
+                       p.in.orientation, p.in.flag),
+      HUX_SWEEP_PUBLIC(CreateCurveSmooth, p.in.curve),
+      HUX_SWEEP_PUBLIC(CreateCombine, p.in.curve, p.in.direction, p.in.line, p.in.direction, p.in.mode, p.in.mode),
+      HUX_SWEEP_PUBLIC(CreateReflectLine, p.in.surface, p.in.direction, p.in.angle, p.in.mode, p.in.orientation),
+      HUX_SWEEP_PUBLIC(CreateSpine, p.in.curves, p.in.point),
+      HUX_SWEEP_PUBLIC(CreateSpineEmpty),
+      HUX_SWEEP_PUBLIC(CreatePolyline, p.in.points, p.in.radii),
+      HUX_SWEEP_PUBLIC(CreatePolylineEmpty),
+      HUX_SWEEP_PUBLIC(Create3DCurveOffset, p.in.curve, p.in.direction, p.in.length, p.in.length2, p.in.ratio),
+      // ===== Surfaces.
+      HUX_SWEEP_PUBLIC(CreateExtrude, p.in.curve, p.in.direction, p.in.length, p.in.length2, p.in.flag),
+      HUX_SWEEP_PUBLIC(CreateCylinder, p.in.point, p.in.direction, p.in.length, p.in.length, p.in.length2, p.in.flag),
+      HUX_SWEEP_PUBLIC(CreateRevol, p.in.curve, p.in.line, p.in.angle, p.in.angle, p.in.flag),
+      HUX_SWEEP_PUBLIC(CreateOffset, p.in.surface, p.in.length, p.in.flag, p.in.flag),
+      HUX_SWEEP_PUBLIC(CreateFill, p.in.curves, p.in.surfaces, p.in.mode, p.in.point),
+      HUX_SWEEP_PUBLIC(CreateFillBoundaries, p.in.curves, p.in.surfaces, p.in.mode),
+      HUX_SWEEP_PUBLIC(CreateFillEmpty),
+      HUX_SWEEP_PUBLIC(CreateBlend),
+      HUX_SWEEP_PUBLIC(CreateSphere, p.in.point, p.in.line, p.in.length, p.in.angle, p.in.angle, p.in.angle,
+                       p.in.angle),
       // ===== Private factory: the dimension it makes for the public one, parameters, kinds.
       HUX_SWEEP_PRIVATE(CreateTriDim),
       HUX_SWEEP_PRIVATE(CreateStoredLengthParm, p.in.value, p.in.name),

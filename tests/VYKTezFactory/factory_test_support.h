@@ -1,23 +1,29 @@
 // The fixtures the factory tests share: the part with its factories, the reading back of a
-// feature's kind and type object, the journal filters, and the drivers that fail each platform
-// call of an operation in turn.
+// feature's kind and type object, the journal filters, the drivers that fail each platform
+// call of an operation in turn, and the checks that run over a table of creator cases.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "../common/hux_test_part.h"
+#include "VYKIHUXDirection.h"
 #include "VYKIHUXFactory.h"
 #include "VYKIHUXPrivateFactory.h"
 #include "VYKINukParmFactory.h"
 #include "VYKISpecAttrAccess.h"
 #include "VYKISpecScan.h"
 #include "VYKTesting.h"
+#include "VYKTezDatumServices.h"
+#include "VYKTezFactoryUtilities.h"
 
 namespace factory_test {
 
@@ -44,6 +50,14 @@ struct FactoryPart : hux_test::Document {
   VYKINukParm_var Length(const char* name, double value) const {
     return VYKINukParmFactory_var(cont)->CreateLength(name, value);
   }
+  // A new direction feature; it answers VYKIHUXDirection through the module's registration for
+  // "HUXDirection" (test_point_creators.cpp).
+  VYKIHUXDirection_var Direction() const { return VYKTezFactoryUtilities::InstanciateHUXStartUp("HUXDirection", cont); }
+  VYKListValVYKISpecObject_var List(std::initializer_list<VYKISpecObject_var> items) const {
+    VYKListValVYKISpecObject_var list;
+    for (const VYKISpecObject_var& item : items) list.Append(item);
+    return list;
+  }
   // The feature of that name in the container, or empty.
   VYKISpecObject_var Feature(const std::string& name) const {
     VYKListValVYKISpecObject_var* features = nullptr;
@@ -53,6 +67,27 @@ struct FactoryPart : hux_test::Document {
       if ((*features)[i]->GetName().ToStdString() == name) found = (*features)[i];
     delete features;
     return found;
+  }
+};
+
+// The protocol's calls on a feature as the journal shows them, for the creators' step tables.
+struct Step {
+  static std::string New(const std::string& lateType) {
+    return "VYKIKRVFeatureFactory::InstanciateStartUp(VYKFeatCont; " + lateType + ", VYKHybridShape.feat, )";
+  }
+  static std::string Tolerance(const std::string& feature) {
+    return "VYKTezUtilitiesTolerantModeling::StoreTolerantLayDownTolerance(" + feature + ")";
+  }
+  static std::string Activated(const std::string& feature) {
+    return "VYKIMechanicalProperties::Activate(" + feature + ")";
+  }
+  static std::string Configured(const std::string& feature) {
+    return "VYKIAlgorithmConfiguration::InitConfiguration(" + feature + ")";
+  }
+  // The mark "not a datum", through the datum behaviour (top field of "VisuGraph" 1).
+  static Lines NotADatum(const std::string& feature) {
+    return {"VYKISurfacicDatumBehavior::UnsetDatum(" + feature + ")",
+            "VYKISpecAttrAccess::SetInteger(" + feature + "; VisuGraph, 268435456, 0)"};
   }
 };
 
@@ -175,16 +210,24 @@ void ExpectFaultsAtEveryStepReachTheCaller(const Operations& operationTable) {
   }
 }
 
+// Every call of the expected steps may be failed.
+struct AnyCall {
+  bool operator()(const std::string&) const { return true; }
+};
+
 // A platform error raised by a creator's platform call, at the first call of each name in its
 // expected steps, reaches the caller as the same object, thrown on by the creator's handler;
 // another exception passes untouched. Either way the references are released and nothing after
 // the failing call runs. `after(part, i)` adds the case's own checks once call i has failed.
-template <class Part, class Cases, class ExpectedOf, class After>
-void ExpectAFailingCallReachesTheCaller(const Cases& cases, ExpectedOf expectedOf, After after) {
+// Only the operations that `failable` accepts are failed.
+template <class Part, class Cases, class ExpectedOf, class After, class Failable = AnyCall>
+void ExpectAFailingCallReachesTheCaller(const Cases& cases, ExpectedOf expectedOf, After after,
+                                        Failable failable = {}) {
   for (const auto& c : cases) {
     const Lines expected = expectedOf(c);
     for (std::size_t i = 0; i < expected.size(); ++i) {
       const std::string operation = expected[i].substr(0, expected[i].find('('));
+      if (!failable(operation)) continue;
       // The first call of each operation; later ones of the same name are reached through it.
       bool first = true;
       for (std::size_t j = 0; j < i; ++j) first = first && expected[j].substr(0, expected[j].find('(')) != operation;
@@ -215,6 +258,110 @@ void ExpectAFailingCallReachesTheCaller(const Cases& cases, ExpectedOf expectedO
         EXPECT_EQ(local.Leaked(), 0);
       }
     }
+  }
+}
+
+// ===== The creators of kinds that are not sub-typed, by their table of cases.
+
+enum class WithoutStartUp { NothingMade, NullPointerError };
+
+// One call of a creator: the start-up it makes and the kind it hands out, the name of its new
+// feature, its calls in order, the calls still made when the feature does not answer its kind
+// (none given: the case has its own test of that), and what it gives without its start-up.
+template <class Part>
+struct CreatorCase {
+  std::string name;
+  std::function<VYKBaseUnknown_var(Part&)> create;
+  const char* lateType;
+  const char* kind;
+  const char* feature;
+  Lines steps;
+  Lines refusedSteps;
+  WithoutStartUp withoutStartUp = WithoutStartUp::NothingMade;
+};
+
+// Each case makes its calls in its order and hands out its new feature, marked not a datum
+// when its calls mark it.
+template <class Part, class Cases>
+void ExpectEachCreatorMakesItsCallsInItsOrder(const Cases& cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Part part;
+    vyktest::Journal journal;
+    VYKBaseUnknown_var result = c.create(part);
+    EXPECT_EQ(StepsOf(journal), c.steps);
+    ASSERT_TRUE(result);
+    VYKISpecObject_var feature(result);
+    ASSERT_TRUE(feature);
+    EXPECT_EQ(feature->GetName().ToStdString(), c.feature);
+    EXPECT_EQ(feature->GetType().ToStdString(), c.lateType);
+    const Lines marked = Step::NotADatum(c.feature);
+    if (std::search(c.steps.begin(), c.steps.end(), marked.begin(), marked.end()) != c.steps.end()) {
+      EXPECT_EQ(VYKTezDatumServices::ReadDatumInfo(feature), 0) << "not a datum";
+    }
+  }
+}
+
+// Without the start-up there is nothing to drive: an empty result after the start-up was asked
+// for, without error, or with the null-pointer error where the case says so.
+template <class Part, class Cases>
+void ExpectAMissingStartUpGivesAnEmptyResult(const Cases& cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Part part;
+    vyktest::FaultPlan plan;
+    plan.HideStartUp(c.lateType);
+    vyktest::Journal journal;
+    VYKBaseUnknown_var result;
+    VYKError* err = vyktest::CatchPlatformError([&] { result = c.create(part); });
+    EXPECT_FALSE(result);
+    if (c.withoutStartUp == WithoutStartUp::NullPointerError) {
+      ASSERT_NE(err, nullptr);
+      EXPECT_TRUE(err->IsAKindOf("VYKNullVarError")) << err->IsA();
+      err->Flush();
+    } else {
+      EXPECT_EQ(err, nullptr);
+    }
+    EXPECT_EQ(StepsOf(journal), Lines{Step::New(c.lateType)});
+  }
+}
+
+// A feature that does not answer its kind is not handed out and gets no setter; the calls that
+// do not need the kind are still made, and the feature stays in the container.
+template <class Part, class Cases>
+void ExpectARefusedKindGivesAnEmptyResultAfterTheStepsThatDoNotNeedIt(const Cases& cases) {
+  for (const auto& c : cases) {
+    if (c.refusedSteps.empty()) continue;
+    SCOPED_TRACE(c.name);
+    Part part;
+    vyktest::FaultPlan plan;
+    plan.RefuseForType(c.lateType, c.kind);
+    vyktest::Journal journal;
+    VYKBaseUnknown_var result;
+    EXPECT_EQ(vyktest::CatchPlatformError([&] { result = c.create(part); }), nullptr);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(StepsOf(journal), c.refusedSteps);
+    EXPECT_TRUE(part.Feature(c.feature));
+  }
+}
+
+// ExpectAFailingCallReachesTheCaller for each case, at each of its calls that `failable`
+// accepts but the attribute writes (the kinds' own storage); a feature made before the failing
+// call stays in the container.
+template <class Part, class Cases, class Failable = AnyCall>
+void ExpectEachCreatorsFailingCallsToReachTheCaller(const Cases& cases, Failable failable = {}) {
+  for (const auto& c : cases) {
+    using Case = std::decay_t<decltype(c)>;
+    ExpectAFailingCallReachesTheCaller<Part>(
+        std::vector<Case>{c}, [](const Case& one) { return one.steps; },
+        [&c](Part& part, std::size_t i) {
+          if (i > 0) {
+            EXPECT_TRUE(part.Feature(c.feature));
+          }
+        },
+        [&failable](const std::string& operation) {
+          return operation.rfind("VYKISpecAttrAccess::", 0) != 0 && failable(operation);
+        });
   }
 }
 

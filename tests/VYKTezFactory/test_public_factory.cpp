@@ -536,21 +536,20 @@ struct LaterCase {
 
 const LaterCase kLaterCases[] = {
     {"CreateIntersect", [](VYKIHUXFactory* f, VYKISpecObject_var e) { f->CreateIntersect(e, e, 0, 0); }},
-    {"CreateExtrude", [](VYKIHUXFactory* f, VYKISpecObject_var e) { f->CreateExtrude(e, nullptr, nullptr, nullptr, 0); }},
-    {"CreateSplineEmpty", [](VYKIHUXFactory* f, VYKISpecObject_var) { f->CreateSplineEmpty(); }},
+    {"CreateLoftEmpty", [](VYKIHUXFactory* f, VYKISpecObject_var) { f->CreateLoftEmpty(); }},
     {"CreateTrim", [](VYKIHUXFactory* f, VYKISpecObject_var e) { f->CreateTrim(e, 0, e, 1); }},
-    {"CreateSpline",
+    {"CreateHealingBodies",
      [](VYKIHUXFactory* f, VYKISpecObject_var e) {
-       VYKListValVYKISpecObject_var elements;
-       elements.Append(e);
-       f->CreateSpline(elements);
+       VYKListValVYKISpecObject_var bodies;
+       bodies.Append(e);
+       f->CreateHealingBodies(bodies);
      }},
     {"CreateMidSurface",
      [](VYKIHUXFactory* f, VYKISpecObject_var) {
        VYKIHUXMidSurface_var out;
        f->CreateMidSurface(out);
      }},
-    {"CreateOffset", [](VYKIHUXFactory* f, VYKISpecObject_var e) { f->CreateOffset(e, nullptr, 1, 0); }},
+    {"CreateSplit", [](VYKIHUXFactory* f, VYKISpecObject_var e) { f->CreateSplit(e, e, 1); }},
 };
 
 TEST_F(PublicFactory, OperationsOfLaterFamiliesRaiseNotYetImplementedAfterTheTraceHook) {

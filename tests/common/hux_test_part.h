@@ -58,6 +58,27 @@ inline VYKISpecAttrKey_var Key(VYKISpecObject* feature, const char* attribute) {
   return VYKISpecAttrKey_var::Adopt(VYKISpecAttrAccess_var(feature)->GetAttrKey(attribute));
 }
 
+// The feature a single-valued attribute holds, or empty.
+inline VYKISpecObject_var HeldObject(VYKISpecObject* feature, const char* attribute) {
+  return VYKISpecObject_var::Adopt(VYKISpecAttrAccess_var(feature)->GetSpecObject(Key(feature, attribute), 0));
+}
+
+// The names of the features an attribute holds, in order ("(null)" for an empty place);
+// {"(unset)"} when it has no value.
+inline std::vector<std::string> Held(VYKISpecObject* feature, const char* attribute) {
+  VYKISpecAttrAccess_var access(feature);
+  VYKISpecAttrKey_var key = Key(feature, attribute);
+  if (!access->IsValuated(key)) return {"(unset)"};
+  auto nameAt = [&](int index) {
+    VYKISpecObject_var held = VYKISpecObject_var::Adopt(access->GetSpecObject(key, index));
+    return held ? held->GetName().ToStdString() : std::string("(null)");
+  };
+  if (!access->IsAttrList(key)) return {nameAt(0)};
+  std::vector<std::string> names;
+  for (int i = 1; i <= access->GetListSize(key); ++i) names.push_back(nameAt(i));
+  return names;
+}
+
 // The dictionary holds the class once, for that late type and interface, unconditioned and
 // with that creation function; the class's metaclass, or null, is given back for the rest.
 inline VYKMetaClass* ExpectRegisteredOnce(const char* className, const char* lateType, const char* interfaceName,

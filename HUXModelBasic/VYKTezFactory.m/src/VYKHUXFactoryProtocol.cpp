@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "VYKIAlgorithmConfiguration.h"
+#include "VYKIMechanicalProperties.h"
 #include "VYKKeySetVYKHybridShape.h"
 #include "VYKMfErrNotYetImplemented.h"
 #include "VYKMmrBftier.h"
@@ -85,6 +86,11 @@ void VYKHUXFactoryProtocol::InitConfiguration(VYKBaseUnknown* object) {
 void VYKHUXFactoryProtocol::InitSpecificConfiguration(VYKBaseUnknown* object) {
   VYKIAlgorithmConfiguration_var configuration(object);
   if (!!configuration) configuration->InitSpecificConfiguration();
+}
+
+void VYKHUXFactoryProtocol::Activate(VYKBaseUnknown* object) {
+  VYKIMechanicalProperties_var properties(object);
+  if (!!properties) properties->Activate();
 }
 
 void VYKHUXFactoryProtocol::SetDatumMode(const VYKISpecObject_var& feature, int mode) {

@@ -1,18 +1,21 @@
-// The parameters that a container's parameter factory makes: spec objects of the container
-// (catalog "VYKKnowledgeParms.feat"), so that they are listed with its features and a tree
-// printer shows them. The value and the flags are the object's attributes; the value is kept
-// as the model stores it and converted for the engine's units.
+// The parameters and laws that a container's parameter factory makes: spec objects of the
+// container (catalog "VYKKnowledgeParms.feat"), so that they are listed with its features and a
+// tree printer shows them, and so that a feature's attribute can hold them. The value and the
+// flags of a parameter are the object's attributes; the value is kept as the model stores it
+// and converted for the engine's units.
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "VYKFillDictionary.h"
+#include "VYKINukLaw.h"
 #include "VYKINukParm.h"
 #include "VYKINukParmFactory.h"
 #include "VYKIParmAsStored.h"
 #include "VYKMetaClass.h"
 #include "VYKNukParmInternals.h"
 #include "VYKPlatformHooks.h"
+#include "VYKPlatformMarkers.h"
 #include "VYKSpecStoreInternals.h"
 
 VYKImplementInterface(VYKINukInst, VYKBaseUnknown)
@@ -101,6 +104,7 @@ constexpr ParmKind kLength{"VYKParmLength", "Length", 1000.0};
 constexpr ParmKind kAngle{"VYKParmAngle", "Angle", 180.0 / kPi};
 constexpr ParmKind kReal{"VYKParmReal", "Real", 1.0};
 constexpr const ParmKind* kKinds[] = {&kLength, &kAngle, &kReal};
+constexpr const char* kLawType = "VYKLaw";
 
 const ParmKind& KindOf(const std::string& lateType) {
   for (const ParmKind* k : kKinds)
@@ -270,6 +274,10 @@ VYKFillDictionary g_parmValue(VYKNukParmValue::MetaObject(), VYKINukParm::MetaOb
 VYKFillDictionary g_parmValueAsStored(VYKNukParmValue::MetaObject(), VYKIParmAsStored::MetaObject(),
                                       &VYKCreateBOA<VYKNukParmValue>);
 
+// VYKINukLaw of a law object ("VYKLaw"): a law holds nothing the library reads; it only has to
+// be one, and a spec object that an attribute can hold.
+VYK_PLATFORM_MARKER(VYKNukLawImpl, VYKINukLaw, "VYKLaw", "VYKParamEngineItf")
+
 // The parameter factory of a feature container.
 class VYKNukParmFactoryExt : public VYKINukParmFactory {
   VYKDeclareClass;
@@ -286,6 +294,10 @@ class VYKNukParmFactoryExt : public VYKINukParmFactory {
   VYKINukParm_var CreateReal(const VYKUnicodeString& name, double value) override {
     VYK_OBSERVE("VYKINukParmFactory::CreateReal", ContainerType(), name.ToStdString(), FormatValue(value));
     return Make(kReal, name, value);
+  }
+  VYKINukLaw_var CreateLaw(const VYKUnicodeString& name) override {
+    VYK_OBSERVE("VYKINukParmFactory::CreateLaw", ContainerType(), name.ToStdString());
+    return VYKINukLaw_var(static_cast<VYKISpecObject*>(New(kLawType, name)));
   }
   VYKIParmManipulator_var CreateParmManipulator() override {
     VYK_OBSERVE("VYKINukParmFactory::CreateParmManipulator", ContainerType());
@@ -305,13 +317,18 @@ class VYKNukParmFactoryExt : public VYKINukParmFactory {
     return c ? c->GetContainerType().ToStdString() : std::string();
   }
 
-  VYKINukParm_var Make(const ParmKind& kind, const VYKUnicodeString& name, double value) {
+  // A new object of the catalog's `lateType` in the container; null without either.
+  vykspec::SpecObject* New(const char* lateType, const VYKUnicodeString& name) {
     vykspec::Container* container = Container();
-    if (!container) return {};
+    if (!container) return nullptr;
     vykspec::LoadCatalogFile(kCatalogFile);  // read once for the process
-    const vykspec::TypeDef* type = vykspec::FindType(kind.lateType);
-    if (!type) return {};
-    vykspec::SpecObject* made = container->NewFeature(type, nullptr, name.ToStdString());
+    const vykspec::TypeDef* type = vykspec::FindType(lateType);
+    if (!type) return nullptr;
+    return container->NewFeature(type, nullptr, name.ToStdString());
+  }
+
+  VYKINukParm_var Make(const ParmKind& kind, const VYKUnicodeString& name, double value) {
+    vykspec::SpecObject* made = New(kind.lateType, name);
     VYKINukParm_var parm(static_cast<VYKISpecObject*>(made));
     if (auto* value_ = dynamic_cast<VYKNukParmValue*>(parm.Get())) value_->Initialise(value);
     return parm;

@@ -1,11 +1,9 @@
 #pragma once
 // Every kind interface that the feature factories name: those of the kinds table and the
 // kind interfaces declared on their own.
-#include "VYKIHUXCurveCst.h"
 #include "VYKIHUXExtractMulti.h"
 #include "VYKIHUXExtractSolide.h"
 #include "VYKIHUXGridSet.h"
-#include "VYKIHUXRevol.h"
 
 // The kinds table.
 #include "VYKIHUX3DCurveOffset.h"
@@ -30,6 +28,7 @@
 #include "VYKIHUXConic.h"
 #include "VYKIHUXConnect.h"
 #include "VYKIHUXCorner.h"
+#include "VYKIHUXCurveCst.h"
 #include "VYKIHUXCurvePar.h"
 #include "VYKIHUXCurveSmooth.h"
 #include "VYKIHUXCylinder.h"
@@ -83,6 +82,7 @@
 #include "VYKIHUXPositionTransfo.h"
 #include "VYKIHUXProject.h"
 #include "VYKIHUXReflectLine.h"
+#include "VYKIHUXRevol.h"
 #include "VYKIHUXRollingOffset.h"
 #include "VYKIHUXRotate.h"
 #include "VYKIHUXScaling.h"

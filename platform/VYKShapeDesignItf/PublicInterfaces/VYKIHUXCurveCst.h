@@ -1,10 +1,10 @@
 #pragma once
 // A constraint of a conic curve at a point.
-#include "VYKSmartPtr.h"
-
-extern VYKExport const IID IID_VYKIHUXCurveCst;
+#include "VYKHUXKindTable.h"
 
 class VYKExport VYKIHUXCurveCst : public virtual VYKBaseUnknown {
   VYKDeclareInterface(VYKIHUXCurveCst);
+
+ public:
+  VYK_HUX_SETTERS_VYKIHUXCurveCst(VYK_HUX_PURE_SETTER)
 };
-VYKDeclareHandler(VYKIHUXCurveCst);

@@ -1,10 +1,10 @@
 #pragma once
 // The revolution surface.
-#include "VYKSmartPtr.h"
-
-extern VYKExport const IID IID_VYKIHUXRevol;
+#include "VYKHUXKindTable.h"
 
 class VYKExport VYKIHUXRevol : public virtual VYKBaseUnknown {
   VYKDeclareInterface(VYKIHUXRevol);
+
+ public:
+  VYK_HUX_SETTERS_VYKIHUXRevol(VYK_HUX_PURE_SETTER)
 };
-VYKDeclareHandler(VYKIHUXRevol);

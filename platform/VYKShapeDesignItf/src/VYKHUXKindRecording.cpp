@@ -3,6 +3,7 @@
 // then writes each argument that has a role to the attribute of that name (see the table's
 // header for where). An argument the attribute cannot hold (a value of another kind, an object
 // that is not a feature) is left in the journal only: the feature keeps what it can store.
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
@@ -122,6 +123,15 @@ void Store(VYKBaseUnknown* feature, const KindArg& arg, const std::string& attri
   }
 }
 
+// The attribute a role names: "Name#i" is Name followed by the text of the call's argument i,
+// for a setter that says by an index which of several attributes it fills.
+std::string AttributeOf(const std::string& role, const std::vector<KindArg>& args) {
+  const std::size_t mark = role.find('#');
+  if (mark == std::string::npos) return role;
+  const std::size_t i = std::strtoul(role.c_str() + mark + 1, nullptr, 10);
+  return role.substr(0, mark) + (i >= 1 && i <= args.size() ? args[i - 1].Text() : std::string());
+}
+
 HRESULT Record(VYKBaseUnknown* feature, const char* operation, const std::vector<KindArg>& args) {
   if (vykhooks::g_observing) {
     std::vector<std::string> texts;
@@ -133,9 +143,11 @@ HRESULT Record(VYKBaseUnknown* feature, const char* operation, const std::vector
     std::string role = arg.role;
     if (role.empty()) continue;
     if (role[0] == '+')
-      Store(feature, arg, role.substr(1), 0);
-    else
-      Store(feature, arg, role, ++seen[role]);
+      Store(feature, arg, AttributeOf(role.substr(1), args), 0);
+    else {
+      const std::string attribute = AttributeOf(role, args);
+      Store(feature, arg, attribute, ++seen[attribute]);
+    }
   }
   return S_OK;
 }
