@@ -46,6 +46,9 @@ void FaultPlan::RaiseOnCall(const std::string& op, int nth) {
 void FaultPlan::ThrowForeignOnCall(const std::string& op, int nth) {
   vykhooks::PlanFault(op, nth, vykhooks::FaultKind::ForeignException);
 }
+void FaultPlan::FailOnCall(const std::string& op, int nth, HRESULT status) {
+  vykhooks::PlanFailureStatus(op, nth, status);
+}
 void FaultPlan::Refuse(VYKBaseUnknown* object, const std::string& itf) {
   if (object) vykhooks::PlanRefusal(object->GetImpl(), itf);
 }

@@ -46,6 +46,9 @@ class FaultPlan {
   void RaiseOnCall(const std::string& operation, int nth = 1);
   // The same, with a std::runtime_error: an exception that is not a platform error.
   void ThrowForeignOnCall(const std::string& operation, int nth = 1);
+  // The nth call (1-based, from now) of a journaled operation that answers a status answers
+  // `status` (a failure) and does nothing.
+  void FailOnCall(const std::string& operation, int nth, HRESULT status = E_FAIL);
   // The object (any interface of it) refuses the interface.
   void Refuse(VYKBaseUnknown* object, const std::string& interfaceName);
   void RefuseForType(const std::string& lateType, const std::string& interfaceName);

@@ -29,14 +29,6 @@ namespace {
 
 using namespace factory_test;
 
-// The platform's direction features answer VYKIHUXDirection; the stand-in leaves that to its
-// users, so the test gives "HUXDirection" one.
-class Direction : public hux_test::Answering<VYKIHUXDirection> {
-  VYKDeclareClass;
-};
-VYKImplementClass(Direction, 2, VYKBaseUnknown, "HUXDirection", "Tests")
-VYKFillDictionary g_direction(Direction::MetaObject(), VYKIHUXDirection::MetaObject(), &VYKCreateBOA<Direction>);
-
 // A part with its factories made (so that only a creator's own calls are journaled) and the
 // inputs the creators take: two points, a curve, a surface, a plane, a direction and three
 // length parameters.

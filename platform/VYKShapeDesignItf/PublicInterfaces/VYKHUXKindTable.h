@@ -2,7 +2,6 @@
 // What the headers of the kind interfaces share: the setter lists of VYKHUXKinds.def, every
 // kind interface and its smart pointer declared up front (a setter may take another kind's
 // smart pointer), and the macros that turn a setter row into an operation.
-#include "VYKIHUXDirection.h"  // setters take directions, declared outside the table
 #include "VYKINukLaw.h"
 #include "VYKINukParm.h"
 #include "VYKISpecObject.h"

@@ -122,11 +122,13 @@ void Store(VYKBaseUnknown* feature, const KindArg& arg, const std::string& attri
   }
 }
 
+// A setter that the fault plan makes fail answers the planned status and stores nothing.
 HRESULT Record(VYKBaseUnknown* feature, const char* operation, const std::vector<KindArg>& args) {
   if (vykhooks::g_observing) {
     std::vector<std::string> texts;
     for (const KindArg& arg : args) texts.push_back(arg.Text());
-    vykhooks::Call(operation, NameOf(feature), texts);
+    const HRESULT status = vykhooks::CallStatus(operation, NameOf(feature), texts);
+    if (FAILED(status)) return status;
   }
   std::map<std::string, int> seen;
   for (const KindArg& arg : args) {

@@ -2,7 +2,6 @@
 #include "VYKIHUX2DViewSection.h"
 #include "VYKIHUXAxisToAxis.h"
 #include "VYKIHUXCurveCst.h"
-#include "VYKIHUXDirection.h"
 #include "VYKIHUXExtractMulti.h"
 #include "VYKIHUXExtractSolide.h"
 #include "VYKIHUXGridFace.h"
@@ -11,7 +10,6 @@
 #include "VYKIHUXRevol.h"
 #include "VYKMetaClass.h"
 
-VYKImplementInterface(VYKIHUXDirection, VYKBaseUnknown)
 VYKImplementInterface(VYKIHUXCurveCst, VYKBaseUnknown)
 VYKImplementInterface(VYKIHUX2DViewSection, VYKBaseUnknown)
 VYKImplementInterface(VYKIHUXGridSet, VYKBaseUnknown)

@@ -19,11 +19,17 @@ struct State {
   };
   std::map<std::string, std::vector<Fault>> faults;  // by operation
   std::map<std::string, int> calls;                  // calls seen since the fault was planned
+  struct Failure {
+    int nth;
+    HRESULT status;
+  };
+  std::map<std::string, std::vector<Failure>> failures;  // by operation
+  std::map<std::string, int> statusCalls;               // calls seen since the failure was planned
   std::set<std::pair<VYKBaseUnknown*, std::string>> refusals;
   std::set<std::pair<std::string, std::string>> typeRefusals;
   std::set<std::string> missingStartUps;
   bool PlanEmpty() const {
-    return faults.empty() && refusals.empty() && typeRefusals.empty() && missingStartUps.empty();
+    return faults.empty() && failures.empty() && refusals.empty() && typeRefusals.empty() && missingStartUps.empty();
   }
 };
 State& S() {
@@ -53,6 +59,23 @@ void Call(const char* operation, const std::string& target, std::vector<std::str
   }
 }
 
+HRESULT CallStatus(const char* operation, const std::string& target, std::vector<std::string> arguments) {
+  Call(operation, target, std::move(arguments));
+  State& s = S();
+  auto it = s.failures.find(operation);
+  if (it == s.failures.end()) return S_OK;
+  int n = ++s.statusCalls[operation];
+  for (auto f = it->second.begin(); f != it->second.end(); ++f) {
+    if (f->nth != n) continue;
+    HRESULT status = f->status;
+    it->second.erase(f);
+    if (it->second.empty()) s.failures.erase(it);
+    Update();
+    return status;
+  }
+  return S_OK;
+}
+
 void JournalStart() {
   S().journalOn = true;
   Update();
@@ -67,6 +90,11 @@ const std::vector<JournalEntry>& JournalEntries() { return S().journal; }
 void PlanFault(const std::string& operation, int nth, FaultKind kind) {
   S().faults[operation].push_back({nth, kind});
   S().calls[operation] = 0;
+  Update();
+}
+void PlanFailureStatus(const std::string& operation, int nth, HRESULT status) {
+  S().failures[operation].push_back({nth, status});
+  S().statusCalls[operation] = 0;
   Update();
 }
 void PlanRefusal(VYKBaseUnknown* identity, const std::string& interfaceName) {
@@ -85,6 +113,8 @@ void ResetPlan() {
   State& s = S();
   s.faults.clear();
   s.calls.clear();
+  s.failures.clear();
+  s.statusCalls.clear();
   s.refusals.clear();
   s.typeRefusals.clear();
   s.missingStartUps.clear();
