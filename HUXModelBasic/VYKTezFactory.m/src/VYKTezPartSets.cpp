@@ -4,6 +4,7 @@
 #include "VYKIPrtContainer.h"
 #include "VYKIPrtPart.h"
 #include "VYKIRedrawEvent.h"
+#include "VYKInterfaceLookup.h"
 #include "VYKListValVYKISpecObject_var.h"
 
 namespace {
@@ -32,10 +33,7 @@ VYKISpecObject_var VYKTezPartSets::FindOrMake(VYKBaseUnknown* factory, const IID
   VYKListValVYKISpecObject_var children;
   descendants->GetDirectChildren(setInterface.name, children);
   for (int i = 1; i <= children.Size(); ++i) {
-    void* out = nullptr;
-    if (!children[i] || FAILED(children[i]->QueryInterface(setInterface, &out))) continue;
-    static_cast<VYKBaseUnknown*>(out)->Release();
-    return children[i];
+    if (VYKAnswersInterface(children[i], setInterface)) return children[i];
   }
   if (!createIfNone) return nullptr;
 
@@ -44,11 +42,7 @@ VYKISpecObject_var VYKTezPartSets::FindOrMake(VYKBaseUnknown* factory, const IID
   if (!made) return set;
   VYKISpecObject_var instance = InstanciateAgain(made, container);
   if (!!instance) {
-    void* out = nullptr;
-    if (SUCCEEDED(instance->QueryInterface(setInterface, &out))) {
-      static_cast<VYKBaseUnknown*>(out)->Release();
-      set = instance;
-    }
+    if (VYKAnswersInterface(instance, setInterface)) set = instance;
     descendants->AddChild(instance, kSetPosition);
   }
   VYKIRedrawEvent_var redraw(part);

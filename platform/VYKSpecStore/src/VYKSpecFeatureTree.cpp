@@ -4,6 +4,7 @@
 
 #include "VYKFillDictionary.h"
 #include "VYKIDescendants.h"
+#include "VYKInterfaceLookup.h"
 #include "VYKPlatformHooks.h"
 #include "VYKSpecFeatureTree.h"
 #include "VYKSpecStoreInternals.h"
@@ -79,10 +80,7 @@ class PartDescendants : public VYKIDescendants {
     if (!iid || !key) return;
     for (int i = 1, n = access->GetListSize(key); i <= n; ++i) {
       VYKISpecObject_var child = VYKISpecObject_var::Adopt(access->GetSpecObject(key, i));
-      void* out = nullptr;
-      if (!child || FAILED(child->QueryInterface(*iid, &out))) continue;
-      static_cast<VYKBaseUnknown*>(out)->Release();
-      children.Append(child);
+      if (VYKAnswersInterface(child, *iid)) children.Append(child);
     }
   }
 

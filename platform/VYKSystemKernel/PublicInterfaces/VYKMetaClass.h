@@ -47,10 +47,6 @@ VYKExport VYKMetaClass* fct_RetrieveInterfaceMetaObject(const IID& iid, VYKMetaC
 // Null when no metaclass of that name was made.
 VYKExport VYKMetaClass* fct_FindMetaObject(const char* className);
 
-// The identifier of the interface of that name, looked up among the interfaces whose metaclass
-// was made (every interface that a registration names has one); null when none was.
-VYKExport const IID* VYKFindInterfaceId(const char* interfaceName);
-
 // Defines the metaclass access of a class declared with VYKDeclareClass.
 #define VYKImplementClass(Class, Kind, Base, LateType, Library)                                          \
   const char* Class::ClassName() { return #Class; }                                                     \
