@@ -27,4 +27,4 @@ class VYKExport VYKHUXReferencesFactoryExt : public VYKIHUXReferencesFactory {
 
 // The creation function registered for ("VYKFeatCont", VYKIHUXReferencesFactory).
 VYKExport VYKBaseUnknown* CreateBOAVYKIHUXReferencesFactoryVYKHUXReferencesFactoryExt(VYKBaseUnknown* extended,
-                                                                                     const IID& iid);
+                                                                                      const IID& iid);

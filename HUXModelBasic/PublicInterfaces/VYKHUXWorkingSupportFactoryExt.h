@@ -6,6 +6,8 @@
 // the one configured and returned. The first stays in the container, fatherless and
 // unconfigured, as the platform keeps every feature it made. The factory holds no state.
 // Platform errors are thrown on to the caller.
+#include <functional>
+
 #include "VYKIContainer.h"
 #include "VYKIHUXWorkingSupportFactory.h"
 #include "VYKMetaClass.h"
@@ -44,11 +46,13 @@ class VYKExport VYKHUXWorkingSupportFactoryExt : public VYKIHUXWorkingSupportFac
   void InstanciateWSupportStartUp(VYKISpecObject_var& out, const VYKIContainer_var& container);
 
   using StartUpMember = void (VYKHUXWorkingSupportFactoryExt::*)(VYKISpecObject_var&, const VYKIContainer_var&);
-  // The feature made from what the start-up member gave; empty when it gave nothing.
-  VYKISpecObject_var MakeFeature(StartUpMember startUp, const VYKIContainer_var& container);
+  // The feature made from what the start-up member gave (empty when it gave nothing), handed
+  // to `configure`; in the try block of every creator, which throws a platform error on.
+  VYKISpecObject_var MakeFeature(StartUpMember startUp,
+                                 const std::function<void(const VYKISpecObject_var&)>& configure);
   VYKIContainer_var Container();
 };
 
 // The creation function registered for ("VYKFeatCont", VYKIHUXWorkingSupportFactory).
-VYKExport VYKBaseUnknown* CreateBOAVYKIHUXWorkingSupportFactoryVYKHUXWorkingSupportFactoryExt(
-    VYKBaseUnknown* extended, const IID& iid);
+VYKExport VYKBaseUnknown* CreateBOAVYKIHUXWorkingSupportFactoryVYKHUXWorkingSupportFactoryExt(VYKBaseUnknown* extended,
+                                                                                              const IID& iid);

@@ -63,13 +63,8 @@ Lines MadeAndSet(const Creator& c, std::size_t setters) {
 }
 
 TEST(MaskFactoryClass, IsRegisteredOnceWithItsMetaclass) {
-  VYKMetaClass* meta = hux_test::ExpectRegisteredOnce("VYKHUXMaskFactoryExt", "VYKFeatCont", "VYKIHUXMaskFactory",
-                                                      &CreateBOAVYKIHUXMaskFactoryVYKHUXMaskFactoryExt);
-  ASSERT_NE(meta, nullptr);
-  EXPECT_EQ(meta->GetClassKind(), 4);
-  EXPECT_EQ(meta->GetBase(), VYKIHUXMaskFactory::MetaObject());
-  EXPECT_STREQ(meta->GetLibraryName(), "HUXModel");
-  EXPECT_EQ(meta->GetInstanceSize(), sizeof(VYKHUXMaskFactoryExt));
+  ExpectFactoryClass("VYKHUXMaskFactoryExt", VYKIHUXMaskFactory::MetaObject(),
+                     &CreateBOAVYKIHUXMaskFactoryVYKHUXMaskFactoryExt, sizeof(VYKHUXMaskFactoryExt));
 }
 
 // The new mask is marked not a datum before its settings; the first mask makes the part's

@@ -47,14 +47,8 @@ const char* const kLabels[] = {"X-axis", "Y-axis", "Z-axis"};
 const char* const kSteps[] = {"3DWS_XStep", "3DWS_YStep", "3DWS_ZStep"};
 
 TEST(ReferencesFactoryClass, IsRegisteredOnceWithItsMetaclass) {
-  VYKMetaClass* meta =
-      hux_test::ExpectRegisteredOnce("VYKHUXReferencesFactoryExt", "VYKFeatCont", "VYKIHUXReferencesFactory",
-                                     &CreateBOAVYKIHUXReferencesFactoryVYKHUXReferencesFactoryExt);
-  ASSERT_NE(meta, nullptr);
-  EXPECT_EQ(meta->GetClassKind(), 4);
-  EXPECT_EQ(meta->GetBase(), VYKIHUXReferencesFactory::MetaObject());
-  EXPECT_STREQ(meta->GetLibraryName(), "HUXModel");
-  EXPECT_EQ(meta->GetInstanceSize(), sizeof(VYKHUXReferencesFactoryExt));
+  ExpectFactoryClass("VYKHUXReferencesFactoryExt", VYKIHUXReferencesFactory::MetaObject(),
+                     &CreateBOAVYKIHUXReferencesFactoryVYKHUXReferencesFactoryExt, sizeof(VYKHUXReferencesFactoryExt));
 }
 
 // Plane i lies on reference plane i; its grid has the labels (i, i+1) and the steps of axes i

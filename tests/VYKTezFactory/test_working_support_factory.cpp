@@ -28,14 +28,9 @@ const std::vector<std::string> kSteps = {"VYKIKRVFeatureFactory::InstanciateStar
                                          "VYKIAlgorithmConfiguration::"};
 
 TEST(WorkingSupportFactoryClass, IsRegisteredOnceWithItsMetaclass) {
-  VYKMetaClass* meta =
-      hux_test::ExpectRegisteredOnce("VYKHUXWorkingSupportFactoryExt", "VYKFeatCont", "VYKIHUXWorkingSupportFactory",
-                                     &CreateBOAVYKIHUXWorkingSupportFactoryVYKHUXWorkingSupportFactoryExt);
-  ASSERT_NE(meta, nullptr);
-  EXPECT_EQ(meta->GetClassKind(), 4);
-  EXPECT_EQ(meta->GetBase(), VYKIHUXWorkingSupportFactory::MetaObject());
-  EXPECT_STREQ(meta->GetLibraryName(), "HUXModel");
-  EXPECT_EQ(meta->GetInstanceSize(), sizeof(VYKHUXWorkingSupportFactoryExt));
+  ExpectFactoryClass("VYKHUXWorkingSupportFactoryExt", VYKIHUXWorkingSupportFactory::MetaObject(),
+                     &CreateBOAVYKIHUXWorkingSupportFactoryVYKHUXWorkingSupportFactoryExt,
+                     sizeof(VYKHUXWorkingSupportFactoryExt));
 }
 
 TEST_F(WorkingSupportFactory, TheCreatorOpensNoCatalog) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "VYKIHUXWorkingSupportFactory.h"
 #include "VYKIPrtContainer.h"
 #include "VYKISpecAttrAccess.h"
+#include "VYKMetaClass.h"
 #include "VYKTezFactoryUtilities.h"
 #include "factory_test_support.h"
 
@@ -54,16 +56,18 @@ struct Part : factory_test::FactoryPart {
   }
 };
 
-// The journal lines of the operations that start with one of `prefixes`, in call order.
-inline Lines LinesOf(const vyktest::Journal& journal, const std::vector<std::string>& prefixes) {
-  Lines lines;
-  for (const vyktest::Call& call : journal.Calls())
-    for (const std::string& prefix : prefixes)
-      if (call.operation.rfind(prefix, 0) == 0) {
-        lines.push_back(call.ToString());
-        break;
-      }
-  return lines;
+using factory_test::LinesOf;
+
+// The factory class is registered once for the feature container, with its metaclass: kind 4,
+// its interface as base, the library's name and its own size (it has no fields).
+inline void ExpectFactoryClass(const char* className, VYKMetaClass* itf, VYKCreateFunction create, std::size_t size) {
+  VYKMetaClass* meta = hux_test::ExpectRegisteredOnce(className, "VYKFeatCont", itf->GetClassName(), create);
+  ASSERT_NE(meta, nullptr);
+  EXPECT_EQ(meta->GetClassKind(), 4);
+  EXPECT_EQ(meta->GetBase(), itf);
+  EXPECT_EQ(meta->GetExtendedTypes(), std::vector<std::string>{"VYKFeatCont"});
+  EXPECT_STREQ(meta->GetLibraryName(), "HUXModel");
+  EXPECT_EQ(meta->GetInstanceSize(), size);
 }
 
 // The feature held in a single-valued attribute, or at a position of a list; empty if none.

@@ -25,8 +25,7 @@ void VYKHUXMaskFactoryExt::GetMaskSetStartUp(VYKISpecObject_var& out, const VYKI
   out = nullptr;
   VYKTry {
     VYKIKRVFeatureFactory_var features(container);
-    if (!!features)
-      out = VYKISpecObject_var::Adopt(features->GetStartUp(strHUXMaskSet, VYKTezPartSets::CatalogFile()));
+    if (!!features) out = VYKISpecObject_var::Adopt(features->GetStartUp(strHUXMaskSet, VYKTezPartSets::CatalogFile()));
   }
   VYKCatch(VYKError, err) { VYKRethrow(err); }
   VYKEndTry;
@@ -46,12 +45,12 @@ VYKISpecObject_var VYKHUXMaskFactoryExt::InstanciateMask(const VYKIContainer_var
 }
 
 VYKIHUXMaskSet_var VYKHUXMaskFactoryExt::GetMaskSet(int iCreateIfNone) {
-  return VYKIHUXMaskSet_var(VYKTezPartSets::FindOrMake(this, IID_VYKIHUXMaskSet, iCreateIfNone,
-                                                       [this](const VYKIContainer_var& container) {
-                                                         VYKISpecObject_var startUp;
-                                                         GetMaskSetStartUp(startUp, container);
-                                                         return startUp;
-                                                       }));
+  return VYKIHUXMaskSet_var(
+      VYKTezPartSets::FindOrMake(this, IID_VYKIHUXMaskSet, iCreateIfNone, [this](const VYKIContainer_var& container) {
+        VYKISpecObject_var startUp;
+        GetMaskSetStartUp(startUp, container);
+        return startUp;
+      }));
 }
 
 VYKIHUXMask_var VYKHUXMaskFactoryExt::MakeMask(const Settings& settings) {

@@ -127,8 +127,7 @@ VYKIHUX3DFurtiveGrid_var VYKHUXReferencesFactoryExt::CreateReferences() {
   return result;
 }
 
-VYKBaseUnknown* CreateBOAVYKIHUXReferencesFactoryVYKHUXReferencesFactoryExt(VYKBaseUnknown* extended,
-                                                                           const IID& iid) {
+VYKBaseUnknown* CreateBOAVYKIHUXReferencesFactoryVYKHUXReferencesFactoryExt(VYKBaseUnknown* extended, const IID& iid) {
   return ToCreateBOA(extended, nullptr, VYKHUXReferencesFactoryExt::MetaObject(), iid,
                      VYKHUXReferencesFactoryExt::CreateItself);
 }

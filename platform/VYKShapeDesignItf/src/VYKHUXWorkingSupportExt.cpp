@@ -58,11 +58,11 @@ VYKISpecObject_var GetAtPosition(VYKISpecAttrAccess* access, VYKISpecAttrKey* ke
   return VYKISpecObject_var::Adopt(access->GetSpecObject(key, position));
 }
 
-#define VYK_ANSWER_ONLY(Itf)                                             \
- protected:                                                              \
-  HRESULT QueryOwnInterface(const IID& iid, void** out) override {       \
-    if (SUCCEEDED(VYKAnswer<Itf>(this, iid, out))) return S_OK;          \
-    return VYKBaseUnknown::QueryOwnInterface(iid, out);                  \
+#define VYK_ANSWER_ONLY(Itf)                                       \
+ protected:                                                        \
+  HRESULT QueryOwnInterface(const IID& iid, void** out) override { \
+    if (SUCCEEDED(VYKAnswer<Itf>(this, iid, out))) return S_OK;    \
+    return VYKBaseUnknown::QueryOwnInterface(iid, out);            \
   }
 
 VYK_PLATFORM_MARKER(WorkingSupportSetExt, VYKIHUXWorkingSupportSet, "HUXWSupportSet", "VYKShapeDesignItf")

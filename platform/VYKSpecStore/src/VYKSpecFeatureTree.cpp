@@ -1,12 +1,13 @@
 // The feature tree: inserting a child at a position of an aggregating list, taking a feature
 // out of its father and its container, and the part's direct children (VYKIDescendants).
+#include "VYKSpecFeatureTree.h"
+
 #include <algorithm>
 
 #include "VYKFillDictionary.h"
 #include "VYKIDescendants.h"
 #include "VYKInterfaceLookup.h"
 #include "VYKPlatformHooks.h"
-#include "VYKSpecFeatureTree.h"
 #include "VYKSpecStoreInternals.h"
 
 VYKImplementInterface(VYKIDescendants, VYKBaseUnknown)

@@ -35,8 +35,8 @@ VYKExport void Call(const char* operation, const std::string& target, std::vecto
 // nothing more.
 VYKExport HRESULT CallStatus(const char* operation, const std::string& target, std::vector<std::string> arguments);
 
-#define VYK_OBSERVE_STATUS(status, operation, target, ...)                                     \
-  do {                                                                                         \
+#define VYK_OBSERVE_STATUS(status, operation, target, ...)                                      \
+  do {                                                                                          \
     if (vykhooks::g_observing) status = vykhooks::CallStatus(operation, target, {__VA_ARGS__}); \
   } while (0)
 

@@ -24,7 +24,7 @@ struct State {
     HRESULT status;
   };
   std::map<std::string, std::vector<Failure>> failures;  // by operation
-  std::map<std::string, int> statusCalls;               // calls seen since the failure was planned
+  std::map<std::string, int> statusCalls;                // calls seen since the failure was planned
   std::set<std::pair<VYKBaseUnknown*, std::string>> refusals;
   std::set<std::pair<std::string, std::string>> typeRefusals;
   std::set<std::string> missingStartUps;
