@@ -3,7 +3,6 @@
 // kind interfaces declared on their own.
 #include "VYKIHUXAxisToAxis.h"
 #include "VYKIHUXCurveCst.h"
-#include "VYKIHUXDirection.h"
 #include "VYKIHUXExtractMulti.h"
 #include "VYKIHUXExtractSolide.h"
 #include "VYKIHUXGridSet.h"
@@ -34,6 +33,7 @@
 #include "VYKIHUXCurvePar.h"
 #include "VYKIHUXCurveSmooth.h"
 #include "VYKIHUXCylinder.h"
+#include "VYKIHUXDirection.h"
 #include "VYKIHUXExtrapol.h"
 #include "VYKIHUXExtremum.h"
 #include "VYKIHUXExtremumPolar.h"
