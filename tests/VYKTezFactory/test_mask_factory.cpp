@@ -117,6 +117,18 @@ TEST_F(MaskFactory, AFailingSetterRemovesTheMaskAndMakesNoSet) {
   }
 }
 
+// A mask that has no life cycle cannot be removed: it stays in the container, and the result
+// is empty all the same.
+TEST_F(MaskFactory, AFailedMaskWithoutALifeCycleStaysButIsNotGiven) {
+  MaskPart part;
+  vyktest::FaultPlan plan;
+  plan.RefuseForType("HUXMask", "LifeCycleObject");
+  plan.FailOnCall("VYKIHUXMask::SetAxis", 1);
+  EXPECT_FALSE(kCreators[0].create(part));
+  EXPECT_TRUE(part.Feature("HUXMask.1"));
+  EXPECT_TRUE(part.Children().empty()) << "no set made";
+}
+
 // When the mask set cannot be found or made, a mask that took its settings comes back all the
 // same, outside any set.
 TEST_F(MaskFactory, WithoutPartOrSetStartUpTheMaskIsOutsideAnySet) {
