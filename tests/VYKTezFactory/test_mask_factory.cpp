@@ -28,7 +28,7 @@ struct MaskFactory : hux_test::AuditedTest {};
 struct Creator {
   const char* name;
   std::function<VYKIHUXMask_var(MaskPart&)> create;
-  // The setter calls of the description's table, in order, with the arguments journaled.
+  // The creator's setter calls, in order, with the arguments journaled.
   std::vector<std::pair<std::string, std::string>> setters;
 };
 const Creator kCreators[] = {

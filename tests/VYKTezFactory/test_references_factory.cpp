@@ -89,7 +89,8 @@ TEST_F(ReferencesFactory, TheDefault3DWorkingSupportLiesOnTheReferencePlanes) {
       (Lines{"VYKHUXSettings::GetWorkOnSupport3DPrimarySpacings(; 1)", "VYKHUXSettings::GetWorkOnSupport3DLabels()"}));
   EXPECT_TRUE(hux_test::Key(VYKISpecObject_var(result), "NO_MODIFY"));
 
-  // The five parameters, made in the table's order, are shared by the three grids.
+  // The five parameters, made in their order (the steps of no axis first), are shared by the
+  // three grids.
   Lines made;
   for (const vyktest::Call& c : journal.Calls("VYKINukParmFactory::CreateLength")) made.push_back(c.arguments.at(0));
   EXPECT_EQ(made, (Lines{"Stepbid1", "Stepbid2", "3DWS_XStep", "3DWS_YStep", "3DWS_ZStep"}));
@@ -143,8 +144,8 @@ TEST_F(ReferencesFactory, EachCallMakesAFurther3DWorkingSupportAndFiveParameters
 
 // Whatever is missing, the result is the 3D working support as the working-support factory
 // made it: no parameter, no support, label or step, no "NO_MODIFY". With fewer than three
-// reference planes (left open by the description, which would read past the list) the
-// settings are not even read.
+// reference planes, giving plane i its support would read past the list: the work stops before
+// the settings are even read.
 struct MissingPiece {
   const char* name;
   int referencePlanes;
@@ -196,7 +197,7 @@ TEST_F(ReferencesFactory, AMissingPieceGivesTheBare3DWorkingSupport) {
   }
 }
 
-// As described: a 3D working support without the working-support interface gets no grid
+// Kept as it is: a 3D working support without the working-support interface gets no grid
 // settings, but the step parameters were made already and are set on no grid.
 TEST_F(ReferencesFactory, WithoutTheWorkingSupportInterfaceTheParametersAreSetOnNoGrid) {
   RefPart part;
@@ -219,8 +220,10 @@ TEST_F(ReferencesFactory, WithoutAWorkingSupportFactoryNothingIsMade) {
   EXPECT_TRUE(journal.Calls("VYKIKRVFeatureFactory::InstanciateStartUp").empty());
 }
 
-// There is no handler: an error of a parameter maker reaches the caller as it was raised, and
-// the spacing and label arrays received before it are freed (else the leak check reports them).
+// There is no handler: an error of a parameter maker reaches the caller as it was raised. The
+// spacing and label arrays, once freed only at the very end of the work (so that an early
+// return or such an error leaked them), are owned from receipt and freed here too; the leak
+// check reports any that is not.
 TEST_F(ReferencesFactory, AnErrorAtTheThirdParameterReachesTheCaller) {
   for (bool foreign : {false, true}) {
     SCOPED_TRACE(foreign ? "foreign" : "platform error");
