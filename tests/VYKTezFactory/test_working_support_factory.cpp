@@ -141,8 +141,9 @@ TEST_F(WorkingSupportFactory, AStartUpErrorReachesTheCaller) {
       {"CreateCartesianGrid", [](Part& p) { p.supports->CreateCartesianGrid(); }},
       {"GetWorkingSupportSet", [](Part& p) { p.supports->GetWorkingSupportSet(1); }},
   };
-  for (const auto& [name, call] : operations) {
-    SCOPED_TRACE(name);
+  for (const auto& operation : operations) {
+    SCOPED_TRACE(operation.first);
+    const auto& call = operation.second;
     Part part;
     vyktest::FaultPlan plan;
     plan.RaiseOnCall("VYKIKRVFeatureFactory::InstanciateStartUp");
