@@ -55,6 +55,9 @@ void FaultPlan::OnFire(std::function<void(const std::string&)> handler) {
 }
 const VYKBaseUnknown* FaultPlan::LastInjectedError() { return vykhooks::LastInjectedError(); }
 std::string FaultPlan::LastInjectedText() { return vykhooks::LastInjectedText(); }
+void FaultPlan::FailOnCall(const std::string& op, int nth, HRESULT status) {
+  vykhooks::PlanFailureStatus(op, nth, status);
+}
 void FaultPlan::Refuse(VYKBaseUnknown* object, const std::string& itf) {
   if (object) vykhooks::PlanRefusal(object->GetImpl(), itf);
 }

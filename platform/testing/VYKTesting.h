@@ -58,6 +58,9 @@ class FaultPlan {
   // when it threw a foreign exception; and the text the last one carried.
   static const VYKBaseUnknown* LastInjectedError();
   static std::string LastInjectedText();
+  // The nth call (1-based, from now) of a journaled operation that answers a status answers
+  // `status` (a failure) and does nothing.
+  void FailOnCall(const std::string& operation, int nth, HRESULT status = E_FAIL);
   // The object (any interface of it) refuses the interface.
   void Refuse(VYKBaseUnknown* object, const std::string& interfaceName);
   void RefuseForType(const std::string& lateType, const std::string& interfaceName);

@@ -106,6 +106,18 @@ inline Lines StepsOf(const vyktest::Journal& journal) {
   return steps;
 }
 
+// The journal lines of the operations that start with one of `prefixes`, in call order.
+inline Lines LinesOf(const vyktest::Journal& journal, const std::vector<std::string>& prefixes) {
+  Lines lines;
+  for (const vyktest::Call& call : journal.Calls())
+    for (const std::string& prefix : prefixes)
+      if (call.operation.rfind(prefix, 0) == 0) {
+        lines.push_back(call.ToString());
+        break;
+      }
+  return lines;
+}
+
 // An integer attribute of the feature, or -1 where it has none or no value.
 inline int IntegerOf(VYKBaseUnknown* feature, const char* attribute) {
   VYKISpecAttrAccess_var access(feature);

@@ -47,17 +47,7 @@ std::string StartUpLine(const std::string& lateType) {
   return std::string(kStartUp) + "(VYKFeatCont; " + lateType + ", VYKHybridShape.feat, )";
 }
 
-// The journal lines of the operations that start with one of `prefixes`, in call order.
-std::vector<std::string> LinesOf(const vyktest::Journal& journal, const std::vector<std::string>& prefixes) {
-  std::vector<std::string> lines;
-  for (const vyktest::Call& call : journal.Calls())
-    for (const std::string& prefix : prefixes)
-      if (call.operation.rfind(prefix, 0) == 0) {
-        lines.push_back(call.ToString());
-        break;
-      }
-  return lines;
-}
+using factory_test::LinesOf;
 const std::vector<std::string> kTriDimProtocol = {kStartUp, "VYKISurfacicDatumBehavior::", kConfigure};
 
 struct PrivateFactory : hux_test::AuditedTest {};

@@ -5,7 +5,10 @@
 // own, so these run first.
 #include "VYKFillDictionary.h"
 #include "VYKHUXFactory.h"
+#include "VYKHUXMaskFactoryExt.h"
 #include "VYKHUXPrivateFactory.h"
+#include "VYKHUXReferencesFactoryExt.h"
+#include "VYKHUXWorkingSupportFactoryExt.h"
 
 namespace {
 

@@ -54,6 +54,7 @@
 #include "VYKIHUXLinePtPt.h"
 #include "VYKIHUXLineTangency.h"
 #include "VYKIHUXLoft.h"
+#include "VYKIHUXMask.h"
 #include "VYKIHUXMidSurface.h"
 #include "VYKIHUXNear.h"
 #include "VYKIHUXOffset.h"

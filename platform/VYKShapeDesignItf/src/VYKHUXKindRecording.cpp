@@ -132,11 +132,13 @@ std::string AttributeOf(const std::string& role, const std::vector<KindArg>& arg
   return role.substr(0, mark) + (i >= 1 && i <= args.size() ? args[i - 1].Text() : std::string());
 }
 
+// A setter that the fault plan makes fail answers the planned status and stores nothing.
 HRESULT Record(VYKBaseUnknown* feature, const char* operation, const std::vector<KindArg>& args) {
   if (vykhooks::g_observing) {
     std::vector<std::string> texts;
     for (const KindArg& arg : args) texts.push_back(arg.Text());
-    vykhooks::Call(operation, NameOf(feature), texts);
+    const HRESULT status = vykhooks::CallStatus(operation, NameOf(feature), texts);
+    if (FAILED(status)) return status;
   }
   std::map<std::string, int> seen;
   for (const KindArg& arg : args) {

@@ -128,6 +128,14 @@ class SpecObject : public VYKISpecObject,
   const TypeDef* Type() const { return _type; }
   // Drops every value and the container: used when the container is emptied.
   void Detach();
+  // Inserts `child` into the aggregating list `attribute` at `position` (1-based; a position
+  // past the end appends) and becomes its father.
+  void InsertComponent(const std::string& attribute, SpecObject* child, int position);
+  // Takes `child` out of the aggregating attribute that holds it; it has no father after.
+  void DropComponent(SpecObject* child);
+  // Out of its father, then out of its container, with the features it aggregates.
+  void RemoveFromStore();
+  bool InStore() const { return _container != nullptr; }
 
  protected:
   ~SpecObject() override;
@@ -198,6 +206,8 @@ class Container : public VYKIContainer,
   SpecObject* NewFeature(const TypeDef* type, SpecObject* startUp, const std::string& name);
   // Empties the container: the document is closing.
   void Detach();
+  // Takes the feature out of the container; it is detached, and lives on only while held.
+  void Forget(SpecObject* feature);
 
  protected:
   ~Container() override;

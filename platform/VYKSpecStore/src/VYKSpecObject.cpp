@@ -2,6 +2,7 @@
 
 #include "VYKError.h"
 #include "VYKPlatformHooks.h"
+#include "VYKSpecFeatureTree.h"
 #include "VYKSpecStoreInternals.h"
 
 namespace vykspec {
@@ -38,6 +39,9 @@ HRESULT SpecObject::QueryOwnInterface(const IID& iid, void** out) {
 void SpecObject::GetLateTypeChain(std::vector<std::string>& chain) const {
   for (const TypeDef* t = _type; t && chain.size() < 256; t = t->super.empty() ? nullptr : FindType(t->super))
     chain.push_back(t->name);
+  // Last: what the platform gives every feature by default (its removal), which any
+  // registration on the feature's own types beats.
+  chain.emplace_back(VYKSpecObjectLateType);
 }
 
 void SpecObject::Detach() {

@@ -30,6 +30,16 @@ VYKExport void Call(const char* operation, const std::string& target, std::vecto
     if (vykhooks::g_observing) vykhooks::Call(operation, target, {__VA_ARGS__}); \
   } while (0)
 
+// A journaled operation that answers a status: records and raises as Call does, then gives the
+// failure status the fault plan holds for this call, or S_OK. On a failure the operation does
+// nothing more.
+VYKExport HRESULT CallStatus(const char* operation, const std::string& target, std::vector<std::string> arguments);
+
+#define VYK_OBSERVE_STATUS(status, operation, target, ...)                                      \
+  do {                                                                                          \
+    if (vykhooks::g_observing) status = vykhooks::CallStatus(operation, target, {__VA_ARGS__}); \
+  } while (0)
+
 VYKExport void JournalStart();
 VYKExport void JournalStop();
 VYKExport void JournalClear();
@@ -46,6 +56,9 @@ VYKExport void SetFireHandler(FireHandler handler);
 // of the last one of either kind ("" before any).
 VYKExport const VYKBaseUnknown* LastInjectedError();
 VYKExport const std::string& LastInjectedText();
+// The `nth` call (1-based, counted from now) of `operation`, a journaled operation that answers
+// a status, answers `status` and does nothing.
+VYKExport void PlanFailureStatus(const std::string& operation, int nth, HRESULT status);
 // `identity` (its own identity object) refuses the interface; or every object of a late type.
 VYKExport void PlanRefusal(VYKBaseUnknown* identity, const std::string& interfaceName);
 VYKExport void PlanRefusalForType(const std::string& lateType, const std::string& interfaceName);

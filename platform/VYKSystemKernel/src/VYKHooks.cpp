@@ -24,11 +24,18 @@ struct State {
   FireHandler onFire;
   const VYKBaseUnknown* lastError = nullptr;
   std::string lastText;
+  struct Failure {
+    int nth;
+    HRESULT status;
+  };
+  std::map<std::string, std::vector<Failure>> failures;  // by operation
+  std::map<std::string, int> statusCalls;                // calls seen since the failure was planned
   std::set<std::pair<VYKBaseUnknown*, std::string>> refusals;
   std::set<std::pair<std::string, std::string>> typeRefusals;
   std::set<std::string> missingStartUps;
   bool PlanEmpty() const {
-    return faults.empty() && anyFaults.empty() && refusals.empty() && typeRefusals.empty() && missingStartUps.empty();
+    return faults.empty() && anyFaults.empty() && failures.empty() && refusals.empty() && typeRefusals.empty() &&
+           missingStartUps.empty();
   }
 };
 State& S() {
@@ -87,6 +94,22 @@ void PlanFaultOnAnyCall(int nth, FaultKind kind) {
 void SetFireHandler(FireHandler handler) { S().onFire = std::move(handler); }
 const VYKBaseUnknown* LastInjectedError() { return S().lastError; }
 const std::string& LastInjectedText() { return S().lastText; }
+HRESULT CallStatus(const char* operation, const std::string& target, std::vector<std::string> arguments) {
+  Call(operation, target, std::move(arguments));
+  State& s = S();
+  auto it = s.failures.find(operation);
+  if (it == s.failures.end()) return S_OK;
+  int n = ++s.statusCalls[operation];
+  for (auto f = it->second.begin(); f != it->second.end(); ++f) {
+    if (f->nth != n) continue;
+    HRESULT status = f->status;
+    it->second.erase(f);
+    if (it->second.empty()) s.failures.erase(it);
+    Update();
+    return status;
+  }
+  return S_OK;
+}
 
 void JournalStart() {
   S().journalOn = true;
@@ -102,6 +125,11 @@ const std::vector<JournalEntry>& JournalEntries() { return S().journal; }
 void PlanFault(const std::string& operation, int nth, FaultKind kind) {
   S().faults[operation].push_back({nth, kind});
   S().calls[operation] = 0;
+  Update();
+}
+void PlanFailureStatus(const std::string& operation, int nth, HRESULT status) {
+  S().failures[operation].push_back({nth, status});
+  S().statusCalls[operation] = 0;
   Update();
 }
 void PlanRefusal(VYKBaseUnknown* identity, const std::string& interfaceName) {
@@ -123,6 +151,8 @@ void ResetPlan() {
   s.anyFaults.clear();
   s.anyCalls = 0;
   s.onFire = nullptr;
+  s.failures.clear();
+  s.statusCalls.clear();
   s.refusals.clear();
   s.typeRefusals.clear();
   s.missingStartUps.clear();

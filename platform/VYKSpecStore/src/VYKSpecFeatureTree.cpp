@@ -1,0 +1,113 @@
+// The feature tree: inserting a child at a position of an aggregating list, taking a feature
+// out of its father and its container, and the part's direct children (VYKIDescendants).
+#include "VYKSpecFeatureTree.h"
+
+#include <algorithm>
+
+#include "VYKFillDictionary.h"
+#include "VYKIDescendants.h"
+#include "VYKInterfaceLookup.h"
+#include "VYKPlatformHooks.h"
+#include "VYKSpecStoreInternals.h"
+
+VYKImplementInterface(VYKIDescendants, VYKBaseUnknown)
+
+namespace vykspec {
+
+void SpecObject::InsertComponent(const std::string& attribute, SpecObject* child, int position) {
+  if (!child) Raise("BadValue", "cannot add a null child to " + _name);
+  if (child == this) Raise("BadValue", _name + " cannot aggregate itself");
+  if (child->_father) Raise("BadValue", child->_name + " already has the father " + child->_father->_name);
+  if (position < 1) Raise("BadIndex", "child position " + std::to_string(position) + " of " + _name);
+  Slot* slot = nullptr;
+  for (Slot& s : _slots)
+    if (s.def.name == attribute && s.def.kind == tk_component && s.def.list) slot = &s;
+  if (!slot) Raise("NoAttribute", _name + " has no aggregating list \"" + attribute + "\"");
+  const auto at = std::min(static_cast<std::size_t>(position - 1), slot->values.size());
+  Value value;
+  value.object = VYKISpecObject_var(static_cast<VYKISpecObject*>(child));
+  slot->values.insert(slot->values.begin() + static_cast<std::ptrdiff_t>(at), std::move(value));
+  slot->valued = true;
+  child->_father = this;
+}
+
+void SpecObject::DropComponent(SpecObject* child) {
+  for (Slot& s : _slots) {
+    if (s.def.kind != tk_component) continue;
+    for (auto v = s.values.begin(); v != s.values.end(); ++v) {
+      if (!v->object || v->object->GetImpl() != static_cast<VYKBaseUnknown*>(child)) continue;
+      ReleaseValue(*v, s);
+      s.values.erase(v);
+      if (!s.def.list) s.valued = false;
+      return;
+    }
+  }
+}
+
+void SpecObject::RemoveFromStore() {
+  VYKISpecObject_var keep(static_cast<VYKISpecObject*>(this));  // the father may be the only holder
+  if (_father) _father->DropComponent(this);
+  std::vector<VYKISpecObject_var> aggregated;
+  for (Slot& s : _slots)
+    if (s.def.kind == tk_component)
+      for (Value& v : s.values)
+        if (v.object) aggregated.push_back(v.object);
+  for (VYKISpecObject_var& child : aggregated)
+    if (auto* c = dynamic_cast<SpecObject*>(child->GetImpl()); c && c->InStore()) c->RemoveFromStore();
+  if (_container) _container->Forget(this);
+}
+
+void Container::Forget(SpecObject* feature) {
+  VYKISpecObject_var keep(static_cast<VYKISpecObject*>(feature));
+  auto it = std::find_if(_features.begin(), _features.end(), [&](const VYKISpecObject_var& f) {
+    return f->GetImpl() == static_cast<VYKBaseUnknown*>(feature);
+  });
+  if (it != _features.end()) _features.erase(it);
+  if (_part == feature) _part = nullptr;
+  feature->Detach();
+}
+
+namespace {
+
+// The part's children are the features of its feature list.
+class PartDescendants : public VYKIDescendants {
+  VYKDeclareClass;
+
+ public:
+  void GetDirectChildren(const char* interfaceName, VYKListValVYKISpecObject_var& children) override {
+    const IID* iid = VYKFindInterfaceId(interfaceName);
+    VYKISpecAttrAccess_var access(GetImpl());
+    VYKISpecAttrKey_var key = VYKISpecAttrKey_var::Adopt(access ? access->GetAttrKey("FtrList") : nullptr);
+    if (!iid || !key) return;
+    for (int i = 1, n = access->GetListSize(key); i <= n; ++i) {
+      VYKISpecObject_var child = VYKISpecObject_var::Adopt(access->GetSpecObject(key, i));
+      if (VYKAnswersInterface(child, *iid)) children.Append(child);
+    }
+  }
+
+  void AddChild(VYKISpecObject* child, int position) override {
+    auto* part = dynamic_cast<SpecObject*>(GetImpl());
+    VYK_OBSERVE("VYKIDescendants::AddChild", part->GetName().ToStdString(),
+                child ? child->GetName().ToStdString() : std::string("(null)"), std::to_string(position));
+    part->InsertComponent("FtrList", child ? dynamic_cast<SpecObject*>(child->GetImpl()) : nullptr, position);
+  }
+
+ protected:
+  HRESULT QueryOwnInterface(const IID& iid, void** out) override {
+    if (SUCCEEDED(VYKAnswer<VYKIDescendants>(this, iid, out))) return S_OK;
+    return VYKBaseUnknown::QueryOwnInterface(iid, out);
+  }
+};
+VYKImplementClass(PartDescendants, 2, VYKBaseUnknown, "MechanicalPart", "VYKSpecStore")
+VYKFillDictionary g_registerPartDescendants(PartDescendants::MetaObject(), VYKIDescendants::MetaObject(),
+                                            &VYKCreateBOA<PartDescendants>);
+
+}  // namespace
+}  // namespace vykspec
+
+HRESULT VYKSpecRemoveFeature(VYKISpecObject* feature) {
+  auto* f = feature ? dynamic_cast<vykspec::SpecObject*>(feature->GetImpl()) : nullptr;
+  if (!f || !f->InStore()) return E_FAIL;
+  f->RemoveFromStore();
+  return S_OK;
+}
