@@ -1,6 +1,7 @@
 #pragma once
 // The spec store's own model: catalog definitions (process-wide once read), keys, and the
 // classes of features, containers and documents.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -19,6 +20,7 @@
 #include "VYKISpecAttrSet.h"
 #include "VYKISpecObject.h"
 #include "VYKISpecScan.h"
+#include "VYKFillDictionary.h"
 #include "VYKMetaClass.h"
 
 namespace vykspec {
@@ -29,13 +31,51 @@ struct AttrDef {
   bool list = false;
 };
 
+struct TypeDef;
+
+// One attribute of a type's layout: its catalog key and its definition.
+struct LayoutSlot {
+  VYKISpecAttrKey* key;
+  const AttrDef* def;
+};
+
+// Everything an object of a late type needs to reach its attributes, built once when the type's
+// catalog is read: the attributes of the type and of its super types (root type first), a table
+// from key to slot, and the late-type chain (most specific first) with its dictionary record.
+struct Layout {
+  std::vector<LayoutSlot> slots;
+  std::vector<const TypeDef*> chain;
+  std::vector<std::string> chainNames;
+  VYKLateTypeRecord* record = nullptr;
+  // Open addressing by key address; size a power of two, at least twice the slots.
+  std::vector<std::pair<VYKISpecAttrKey*, int>> table;
+  // The slot of exactly that key; -1 when the layout has none.
+  int Find(const VYKISpecAttrKey* key) const {
+    if (table.empty() || !key) return -1;
+    const std::size_t mask = table.size() - 1;
+    for (std::size_t h = Hash(key) & mask;; h = (h + 1) & mask) {
+      if (table[h].first == key) return table[h].second;
+      if (!table[h].first) return -1;
+    }
+  }
+  static std::size_t Hash(const VYKISpecAttrKey* key) {
+    auto bits = reinterpret_cast<std::uintptr_t>(key);
+    return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 20);
+  }
+};
+
 struct TypeDef {
   std::string name;
   std::string super;  // empty for a root type
   std::string catalogName;
   std::string fileName;
   std::vector<AttrDef> attributes;  // its own, in file order
+  const TypeDef* superDef = nullptr;
+  Layout layout;
 };
+
+// Builds the layout of a type whose super type (if any) has its layout already.
+void BuildLayout(TypeDef& type);
 
 struct CatalogDef {
   std::string name;  // the catalog name used for keys ("VYKHybridShape")
@@ -120,7 +160,7 @@ class SpecObject : public VYKISpecObject,
   VYKIDocument* GetDocument() override;
 
   // VYKIProperty
-  int HasProperty(const char* name) override { return _properties.count(name) ? 1 : 0; }
+  int HasProperty(const char* name) override { return _properties && _properties->count(name) ? 1 : 0; }
   void SetProperty(const char* name, int on) override;
 
   void GetLateTypeChain(std::vector<std::string>& chain) const override;
@@ -132,27 +172,55 @@ class SpecObject : public VYKISpecObject,
  protected:
   ~SpecObject() override;
   HRESULT QueryOwnInterface(const IID& iid, void** out) override;
+  VYKLateTypeRecord* GetLateTypeRecord() const override { return _type->layout.record; }
 
  private:
-  struct Value {
-    int i = 0;
-    double d = 0.0;
-    std::string s;
-    VYKISpecObject_var object;
+  // One value: the slot's kind tells which member holds it. Texts live on the heap, only
+  // once written.
+  union Scalar {
+    int i;
+    double d;
+    VYKISpecObject* object;  // a reference held
+    std::string* s;
   };
-  struct Slot {
+  // The value (or the list) of one attribute of one object.
+  struct Cell {
+    union {
+      Scalar one;
+      std::vector<Scalar>* many;
+    };
+    int flag = 0;
+    bool valued = false;
+    Cell() : many(nullptr) {}
+  };
+  // An attribute added to this object alone.
+  struct Extra {
     VYKISpecAttrKey* key;
     AttrDef def;
-    bool valued = false;
-    std::vector<Value> values;  // one for a single value
-    int flag = 0;
+    Cell cell;
   };
-  Slot& SlotFor(VYKISpecAttrKey* key, const char* operation);
-  Slot* FindSlot(VYKISpecAttrKey* key);
-  void CheckKind(const Slot& slot, VYKAttrKind kind, const char* operation) const;
-  Value& Writable(Slot& slot, int index, VYKAttrKind kind, const char* operation);
-  const Value* Readable(Slot& slot, int index, VYKAttrKind kind, const char* operation);
-  void ReleaseValue(Value& value, const Slot& slot);
+  struct SlotRef {
+    VYKISpecAttrKey* key = nullptr;
+    const AttrDef* def = nullptr;
+    Cell* cell = nullptr;
+    explicit operator bool() const { return cell != nullptr; }
+  };
+  template <class F>
+  void ForEachSlot(F&& f);
+  SlotRef SlotAt(int index);
+  SlotRef SlotFor(VYKISpecAttrKey* key, const char* operation);
+  SlotRef FindSlot(VYKISpecAttrKey* key);
+  SlotRef FindSlotByName(const char* name);
+  int SlotCount() const;
+  void CheckKind(const SlotRef& slot, VYKAttrKind kind, const char* operation) const;
+  Scalar& Writable(const SlotRef& slot, int index, VYKAttrKind kind, const char* operation);
+  const Scalar* Readable(const SlotRef& slot, int index, VYKAttrKind kind, const char* operation);
+  int ValueCount(const SlotRef& slot) const;
+  Scalar* Values(const SlotRef& slot);
+  void ReleaseScalar(Scalar& value, const AttrDef& def);
+  void ClearCell(Cell& cell, const AttrDef& def);
+  static void CopyCell(const Cell& from, Cell& to, const AttrDef& def);
+  void SetObjectValue(Scalar& value, VYKISpecObject* object, const AttrDef& def);
   std::string Target() const { return _name; }
 
   const TypeDef* _type;
@@ -160,8 +228,9 @@ class SpecObject : public VYKISpecObject,
   SpecObject* _startUp;   // not counted: start-ups belong to the container
   SpecObject* _father = nullptr;
   std::string _name, _display;
-  std::vector<Slot> _slots;
-  std::set<std::string> _properties;
+  Cell* _cells = nullptr;               // one per slot of the type's layout
+  std::vector<Extra>* _extra = nullptr;  // attributes added to this object, once there are some
+  std::set<std::string>* _properties = nullptr;
   bool _upToDate = true;
 
   friend class Container;
@@ -200,15 +269,17 @@ class Container : public VYKIContainer,
  protected:
   ~Container() override;
   HRESULT QueryOwnInterface(const IID& iid, void** out) override;
+  VYKLateTypeRecord* GetLateTypeRecord() const override { return _record; }
 
  private:
   SpecObject* StartUp(const std::string& type, const std::string& file);
   std::string _lateType;
   VYKIDocument* _document;  // not counted: the document holds its containers
+  VYKLateTypeRecord* _record;
   std::vector<VYKISpecObject_var> _features;
   std::map<std::string, VYKICatalog_var> _catalogs;  // by file name
   std::map<std::string, VYKISpecObject_var> _startUps;
-  std::map<std::string, int> _counters;  // last number given, by late type
+  std::map<const TypeDef*, int> _counters;  // last number given, by late type
   VYKBaseUnknown_var _geoFactory;
   SpecObject* _part = nullptr;  // one of _features, once asked for
 };

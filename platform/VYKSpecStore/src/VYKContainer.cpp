@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "VYKError.h"
 #include "VYKGeoFactory.h"
 #include "VYKPlatformHooks.h"
@@ -30,7 +32,8 @@ class Catalog : public VYKICatalog {
 VYKImplementClass(Catalog, 1, VYKBaseUnknown, "VYKNull", "VYKSpecStore")
 VYKImplementClass(Container, 1, VYKBaseUnknown, "VYKNull", "VYKSpecStore")
 
-Container::Container(const std::string& lateType, VYKIDocument* document) : _lateType(lateType), _document(document) {}
+Container::Container(const std::string& lateType, VYKIDocument* document)
+    : _lateType(lateType), _document(document), _record(VYKGetLateTypeRecord({lateType})) {}
 
 Container::~Container() { Detach(); }
 
@@ -127,7 +130,15 @@ VYKISpecObject* Container::InstanciateStartUp(const VYKUnicodeString& type, cons
 
 SpecObject* Container::NewFeature(const TypeDef* type, SpecObject* startUp, const std::string& name) {
   if (!_document) Raise("ClosedContainer", "cannot make a " + type->name + ": the container's document is closed");
-  std::string n = name.empty() ? type->name + "." + std::to_string(++_counters[type->name]) : name;
+  std::string n;
+  if (name.empty()) {
+    char number[16];
+    const int length = std::snprintf(number, sizeof number, ".%d", ++_counters[type]);
+    n.reserve(type->name.size() + static_cast<std::size_t>(length));
+    n.append(type->name).append(number, static_cast<std::size_t>(length));
+  } else {
+    n = name;
+  }
   auto* f = new SpecObject(type, this, startUp, n);
   _features.push_back(VYKISpecObject_var::Adopt(f));
   return f;

@@ -9,6 +9,7 @@
 
 class VYKMetaClass;
 class VYKExtensionSet;
+class VYKLateTypeRecord;
 
 extern VYKExport const IID IID_VYKBaseUnknown;
 
@@ -44,6 +45,9 @@ class VYKExport VYKBaseUnknown {
   virtual ~VYKBaseUnknown();
   // What this class itself implements, without extensions or forwarding.
   virtual HRESULT QueryOwnInterface(const IID& iid, void** out);
+  // The dictionary's record of this object's late-type chain (VYKGetLateTypeRecord), kept by
+  // classes whose chain is that of a late type; null makes every query build the chain anew.
+  virtual VYKLateTypeRecord* GetLateTypeRecord() const { return nullptr; }
 
  private:
   friend class VYKExtensionKit;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "VYKDictionaryCache.h"
 #include "VYKFillDictionary.h"
 #include "VYKMetaClass.h"
 #include "VYKPlatformHooks.h"
@@ -14,19 +15,32 @@ namespace vykhooks {
 long g_liveObjects = 0;
 }
 
-// Extensions of a primary object keyed by their class, or ties of an extension keyed by
-// interface name. Insertion order is kept so that teardown runs in reverse creation order.
+// Extensions of a primary object keyed by their metaclass (one per class name for the process),
+// or ties of an extension keyed by interface. Insertion order is kept so that teardown runs in
+// reverse creation order.
 class VYKExtensionSet {
  public:
-  std::vector<std::pair<std::string, VYKBaseUnknown*>> items;
+  struct Item {
+    const VYKMetaClass* meta;  // for an extension
+    const IID* iid;            // for a tie
+    VYKBaseUnknown* object;
+  };
+  std::vector<Item> items;
   // Interfaces a primary object already answered through an unconditional registration, and
   // the extension that answered; valid while the dictionary is as it was then (a registration
   // made since may be nearer on the object's late-type chain).
-  std::vector<std::pair<std::string, VYKBaseUnknown*>> answered;
+  std::vector<std::pair<const IID*, VYKBaseUnknown*>> answered;
   unsigned long answeredGeneration = 0;
-  VYKBaseUnknown* Find(const std::string& key) const {
-    for (const auto& [k, v] : items)
-      if (k == key) return v;
+  VYKBaseUnknown* FindExtension(const VYKMetaClass* meta) const {
+    for (const Item& i : items)
+      if (i.meta == meta) return i.object;
+    return nullptr;
+  }
+  VYKBaseUnknown* FindTie(const IID& iid) const {
+    for (const Item& i : items)
+      if (i.iid == &iid) return i.object;
+    for (const Item& i : items)
+      if (i.iid && *i.iid == iid) return i.object;
     return nullptr;
   }
 };
@@ -74,7 +88,7 @@ void VYKBaseUnknown::DestroyExtensions() {
   if (!_extensions) return;
   VYKExtensionSet* set = std::exchange(_extensions, nullptr);
   for (auto it = set->items.rbegin(); it != set->items.rend(); ++it) {
-    VYKBaseUnknown* ext = it->second;
+    VYKBaseUnknown* ext = it->object;
     ext->DestroyExtensions();  // an extension's ties
     delete ext;
   }
@@ -93,7 +107,7 @@ HRESULT VYKBaseUnknown::QueryOwnInterface(const IID& iid, void** out) {
 HRESULT VYKBaseUnknown::QueryLocal(const IID& iid, void** out) {
   if (SUCCEEDED(QueryOwnInterface(iid, out))) return S_OK;
   if (_outer && _extensions) {  // the ties of an extension
-    if (VYKBaseUnknown* tie = _extensions->Find(iid.name)) return tie->QueryOwnInterface(iid, out);
+    if (VYKBaseUnknown* tie = _extensions->FindTie(iid)) return tie->QueryOwnInterface(iid, out);
   }
   return E_NOINTERFACE;
 }
@@ -102,20 +116,23 @@ HRESULT VYKBaseUnknown::QueryLocal(const IID& iid, void** out) {
 class VYKExtensionKit {
  public:
   static VYKBaseUnknown* FindExtension(VYKBaseUnknown* extended, VYKMetaClass* meta) {
-    return extended->_extensions ? extended->_extensions->Find(meta->GetClassName()) : nullptr;
+    return extended->_extensions ? extended->_extensions->FindExtension(meta) : nullptr;
   }
   static void Attach(VYKBaseUnknown* extended, VYKMetaClass* meta, VYKBaseUnknown* ext) {
     Adopt(extended, ext);
-    if (!extended->_extensions) extended->_extensions = new VYKExtensionSet;
-    extended->_extensions->items.emplace_back(meta->GetClassName(), ext);
+    if (!extended->_extensions) {
+      extended->_extensions = new VYKExtensionSet;
+      extended->_extensions->items.reserve(4);
+    }
+    extended->_extensions->items.push_back({meta, nullptr, ext});
   }
   static VYKBaseUnknown* FindTie(VYKBaseUnknown* ext, const IID& iid) {
-    return ext->_extensions ? ext->_extensions->Find(iid.name) : nullptr;
+    return ext->_extensions ? ext->_extensions->FindTie(iid) : nullptr;
   }
   static void AttachTie(VYKBaseUnknown* ext, const IID& iid, VYKBaseUnknown* tie) {
     Adopt(ext->_outer, tie);
     if (!ext->_extensions) ext->_extensions = new VYKExtensionSet;
-    ext->_extensions->items.emplace_back(iid.name, tie);
+    ext->_extensions->items.push_back({nullptr, VYKCanonicalIID(iid), tie});
   }
   static HRESULT QueryLocal(VYKBaseUnknown* obj, const IID& iid, void** out) { return obj->QueryLocal(iid, out); }
   static HRESULT QueryAnswered(VYKBaseUnknown* extended, const IID& iid, void** out) {
@@ -125,19 +142,24 @@ class VYKExtensionKit {
       set->answered.clear();
       return E_NOINTERFACE;
     }
-    for (auto it = set->answered.begin(); it != set->answered.end(); ++it) {
-      if (it->first != iid.name) continue;
-      if (SUCCEEDED(it->second->QueryLocal(iid, out))) return S_OK;
-      set->answered.erase(it);  // no longer answers: ask the dictionary again
-      return E_NOINTERFACE;
-    }
+    // The same identifier object first; then an equal one defined elsewhere.
+    auto it = set->answered.begin();
+    while (it != set->answered.end() && it->first != &iid) ++it;
+    if (it == set->answered.end())
+      for (it = set->answered.begin(); it != set->answered.end() && !(*it->first == iid);) ++it;
+    if (it == set->answered.end()) return E_NOINTERFACE;
+    if (SUCCEEDED(it->second->QueryLocal(iid, out))) return S_OK;
+    set->answered.erase(it);  // no longer answers: ask the dictionary again
     return E_NOINTERFACE;
   }
   static void RememberAnswer(VYKBaseUnknown* extended, const IID& iid, VYKBaseUnknown* ext) {
     if (!extended->_extensions) extended->_extensions = new VYKExtensionSet;
     VYKExtensionSet* set = extended->_extensions;
-    if (set->answered.empty()) set->answeredGeneration = VYKDictionaryGeneration();
-    set->answered.emplace_back(iid.name, ext);
+    if (set->answered.empty()) {
+      set->answeredGeneration = VYKDictionaryGeneration();
+      set->answered.reserve(4);
+    }
+    set->answered.emplace_back(VYKCanonicalIID(iid), ext);
   }
   static void MarkImmortal(VYKBaseUnknown* obj) {
     if (obj && !obj->_immortal) {
@@ -163,19 +185,27 @@ HRESULT VYKBaseUnknown::QueryInterface(const IID& iid, void** out) {
     if (SUCCEEDED(QueryLocal(iid, out))) return S_OK;
     return _outer->QueryInterface(iid, out);
   }
+  // What was remembered first: it is never an interface the object answers itself, which
+  // does not change, so asking it before the object's own interfaces changes no answer.
+  if (!_dying && SUCCEEDED(VYKExtensionKit::QueryAnswered(this, iid, out))) return S_OK;
   if (SUCCEEDED(QueryOwnInterface(iid, out))) return S_OK;
   // While it is destroyed, an object makes no new extension: nothing would free it.
   if (_dying) return E_NOINTERFACE;
-  if (SUCCEEDED(VYKExtensionKit::QueryAnswered(this, iid, out))) return S_OK;
 
-  std::vector<std::string> chain;
-  GetLateTypeChain(chain);
-  const VYKDictionaryEntry* entry = VYKFindRegistration(chain, iid.name);
+  VYKMetaClass* meta = nullptr;
+  const VYKDictionaryEntry* entry = nullptr;
+  if (VYKLateTypeRecord* record = GetLateTypeRecord()) {
+    entry = VYKFindCachedRegistration(record, iid, &meta);
+  } else {
+    std::vector<std::string> chain;
+    GetLateTypeChain(chain);
+    entry = VYKFindRegistrationByIID(chain, iid, &meta);
+  }
   if (!entry) return E_NOINTERFACE;
   if (entry->condition && !entry->condition(this, iid)) return E_NOINTERFACE;
   if (!entry->create) return E_NOINTERFACE;
   VYKBaseUnknown* ext = nullptr;
-  if (VYKMetaClass* meta = fct_FindMetaObject(entry->className.c_str())) {
+  if (meta) {
     ext = VYKExtensionKit::FindExtension(this, meta);
     if (ext && FAILED(VYKExtensionKit::QueryLocal(ext, iid, out))) ext = nullptr;
   }

@@ -1,13 +1,25 @@
 #include "VYKFillDictionary.h"
 
+#include <deque>
 #include <map>
+#include <memory>
+#include <string_view>
 #include <utility>
+
+#include "VYKDictionaryCache.h"
 
 namespace {
 struct Dictionary {
   unsigned long generation = 0;
-  std::vector<VYKDictionaryEntry> entries;                   // in registration order
-  std::map<std::pair<std::string, std::string>, size_t> at;  // (late type, interface) -> entry
+  std::deque<VYKDictionaryEntry> entries;  // in registration order; addresses stay valid
+  // interface -> late type -> entry: found with views, without building a key.
+  std::map<std::string, std::map<std::string, const VYKDictionaryEntry*, std::less<>>, std::less<>> at;
+  std::map<std::vector<std::string>, std::unique_ptr<VYKLateTypeRecord>> records;
+  struct OwnedIID {
+    std::string name;
+    IID iid;
+  };
+  std::map<std::string, std::unique_ptr<OwnedIID>, std::less<>> iids;  // names without an interface
 };
 Dictionary& Dict() {
   static auto* dict = new Dictionary;  // never destroyed: registrations are never undone
@@ -16,14 +28,64 @@ Dictionary& Dict() {
 void Enter(const std::string& lateType, const std::string& itf, const std::string& cls, VYKCreateFunction create,
            VYKConditionFunction condition, int flag) {
   Dictionary& d = Dict();
-  auto key = std::make_pair(lateType, itf);
   // The first registration of a pair stays: a second one for the same pair is recorded for
   // listing but does not replace it.
   d.entries.push_back({lateType, itf, cls, create, condition, flag});
   ++d.generation;
-  d.at.emplace(key, d.entries.size() - 1);
+  d.at[itf].emplace(lateType, &d.entries.back());
+}
+
+const VYKDictionaryEntry* Nearest(const std::vector<std::string>& chain, std::string_view itf) {
+  Dictionary& d = Dict();
+  auto byType = d.at.find(itf);
+  if (byType == d.at.end()) return nullptr;
+  for (const std::string& type : chain) {
+    auto it = byType->second.find(type);
+    if (it != byType->second.end()) return it->second;
+  }
+  return nullptr;
+}
+
+VYKMetaClass* MetaOf(const VYKDictionaryEntry* entry) {
+  return entry && !entry->className.empty() ? fct_FindMetaObject(entry->className.c_str()) : nullptr;
 }
 }  // namespace
+
+// What a chain's queries found, per interface, while the dictionary is at `generation`.
+class VYKLateTypeRecord {
+ public:
+  explicit VYKLateTypeRecord(std::vector<std::string> chain) : _chain(std::move(chain)) {}
+
+  const VYKDictionaryEntry* Find(const IID& iid, VYKMetaClass** meta) {
+    const unsigned long now = Dict().generation;
+    if (_generation != now) {
+      _answers.clear();
+      _generation = now;
+    }
+    // The same identifier object first; then an equal one defined elsewhere.
+    for (const Answer& a : _answers)
+      if (a.iid == &iid) return Hit(a, meta);
+    for (const Answer& a : _answers)
+      if (*a.iid == iid) return Hit(a, meta);
+    const VYKDictionaryEntry* entry = Nearest(_chain, iid.name);
+    _answers.push_back({VYKCanonicalIID(iid), entry, MetaOf(entry)});
+    return Hit(_answers.back(), meta);
+  }
+
+ private:
+  struct Answer {
+    const IID* iid;
+    const VYKDictionaryEntry* entry;  // null: nothing answers
+    VYKMetaClass* meta;
+  };
+  static const VYKDictionaryEntry* Hit(const Answer& a, VYKMetaClass** meta) {
+    if (meta) *meta = a.meta;
+    return a.entry;
+  }
+  std::vector<std::string> _chain;
+  std::vector<Answer> _answers;
+  unsigned long _generation = 0;
+};
 
 VYKFillDictionary::VYKFillDictionary(VYKMetaClass* implementation, VYKMetaClass* itf, VYKCreateFunction create,
                                      VYKConditionFunction condition, int flag) {
@@ -41,14 +103,44 @@ VYKFillDictionary::VYKFillDictionary(const char* lateType, const char* interface
 
 unsigned long VYKDictionaryGeneration() { return Dict().generation; }
 
-std::vector<VYKDictionaryEntry> VYKListDictionary() { return Dict().entries; }
+std::vector<VYKDictionaryEntry> VYKListDictionary() {
+  const auto& entries = Dict().entries;
+  return {entries.begin(), entries.end()};
+}
 
 const VYKDictionaryEntry* VYKFindRegistration(const std::vector<std::string>& chain, const char* itf) {
-  Dictionary& d = Dict();
-  if (d.entries.empty() || !itf) return nullptr;
-  for (const std::string& type : chain) {
-    auto it = d.at.find({type, itf});
-    if (it != d.at.end()) return &d.entries[it->second];
+  if (Dict().entries.empty() || !itf) return nullptr;
+  return Nearest(chain, itf);
+}
+
+VYKLateTypeRecord* VYKGetLateTypeRecord(const std::vector<std::string>& chain) {
+  auto& records = Dict().records;
+  auto it = records.find(chain);
+  if (it == records.end()) it = records.emplace(chain, std::make_unique<VYKLateTypeRecord>(chain)).first;
+  return it->second.get();
+}
+
+const VYKDictionaryEntry* VYKFindCachedRegistration(VYKLateTypeRecord* record, const IID& iid, VYKMetaClass** meta) {
+  return record->Find(iid, meta);
+}
+
+const VYKDictionaryEntry* VYKFindRegistrationByIID(const std::vector<std::string>& chain, const IID& iid,
+                                                   VYKMetaClass** meta) {
+  const VYKDictionaryEntry* entry = Nearest(chain, iid.name);
+  if (meta) *meta = MetaOf(entry);
+  return entry;
+}
+
+const IID* VYKCanonicalIID(const IID& iid) {
+  if (VYKMetaClass* meta = fct_FindMetaObject(iid.name))
+    if (const IID* own = meta->GetIID(); own && *own == iid) return own;
+  auto& iids = Dict().iids;
+  auto it = iids.find(std::string_view(iid.name));
+  if (it == iids.end()) {
+    auto owned = std::make_unique<Dictionary::OwnedIID>();
+    owned->name = iid.name;
+    owned->iid.name = owned->name.c_str();
+    it = iids.emplace(owned->name, std::move(owned)).first;
   }
-  return nullptr;
+  return &it->second->iid;
 }
