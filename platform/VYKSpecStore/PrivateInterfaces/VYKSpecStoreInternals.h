@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "VYKAttrKind.h"
@@ -81,7 +82,7 @@ struct CatalogDef {
   std::string name;  // the catalog name used for keys ("VYKHybridShape")
   std::string file;  // the file name ("VYKHybridShape.feat")
   std::vector<std::string> types;
-  std::set<std::string> startUps;
+  std::set<std::string, std::less<>> startUps;
   std::set<std::string> attributeNames;
 };
 
@@ -272,13 +273,18 @@ class Container : public VYKIContainer,
   VYKLateTypeRecord* GetLateTypeRecord() const override { return _record; }
 
  private:
-  SpecObject* StartUp(const std::string& type, const std::string& file);
+  SpecObject* StartUp(std::string_view type, std::string_view file);
   std::string _lateType;
   VYKIDocument* _document;  // not counted: the document holds its containers
   VYKLateTypeRecord* _record;
   std::vector<VYKISpecObject_var> _features;
-  std::map<std::string, VYKICatalog_var> _catalogs;  // by file name
-  std::map<std::string, VYKISpecObject_var> _startUps;
+  // By file name: the catalog opened here, its definition and the start-ups made of it.
+  struct OpenedCatalog {
+    VYKICatalog_var catalog;
+    const CatalogDef* def;
+    std::map<std::string, VYKISpecObject_var, std::less<>> startUps;
+  };
+  std::map<std::string, OpenedCatalog, std::less<>> _catalogs;
   std::map<const TypeDef*, int> _counters;  // last number given, by late type
   VYKBaseUnknown_var _geoFactory;
   SpecObject* _part = nullptr;  // one of _features, once asked for

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <string_view>
 
 #include "VYKError.h"
 #include "VYKGeoFactory.h"
@@ -48,10 +49,10 @@ void Container::Detach() {
   // Values first, so that features pointing at each other let go before they are released.
   for (auto& f : _features)
     if (auto* so = dynamic_cast<SpecObject*>(f->GetImpl())) so->Detach();
-  for (auto& [name, su] : _startUps)
-    if (auto* so = dynamic_cast<SpecObject*>(su->GetImpl())) so->Detach();
+  for (auto& [file, opened] : _catalogs)
+    for (auto& [name, su] : opened.startUps)
+      if (auto* so = dynamic_cast<SpecObject*>(su->GetImpl())) so->Detach();
   _features.clear();
-  _startUps.clear();
   _catalogs.clear();
   _geoFactory = nullptr;
   _part = nullptr;
@@ -81,37 +82,41 @@ VYKISpecObject* Container::GetPart() {
 }
 
 VYKICatalog* Container::OpenCatalog(const VYKUnicodeString& fileName, const VYKUnicodeString& clientId) {
-  std::string file = fileName.ToStdString();
-  VYK_OBSERVE("VYKICatalogManager::OpenCatalog", _lateType, file, clientId.ToStdString());
-  if (!_document) Raise("ClosedContainer", "cannot open " + file + ": the container's document is closed");
+  const std::string_view file = fileName.View();
+  VYK_OBSERVE("VYKICatalogManager::OpenCatalog", _lateType, std::string(file), clientId.ToStdString());
+  if (!_document) Raise("ClosedContainer", "cannot open " + std::string(file) + ": the container's document is closed");
   auto it = _catalogs.find(file);
   if (it == _catalogs.end()) {
-    const CatalogDef* def = LoadCatalogFile(file);
-    it = _catalogs.emplace(file, VYKICatalog_var::Adopt(new Catalog(def, clientId.ToStdString()))).first;
+    const CatalogDef* def = LoadCatalogFile(std::string(file));
+    it = _catalogs.emplace(std::string(file), OpenedCatalog{VYKICatalog_var::Adopt(new Catalog(def, clientId.ToStdString())), def, {}})
+             .first;
   }
-  it->second->AddRef();
-  return it->second;
+  it->second.catalog->AddRef();
+  return it->second.catalog;
 }
 
 VYKBoolean Container::IsCatalogOpen(const VYKUnicodeString& fileName) {
-  return _catalogs.count(fileName.ToStdString()) ? 1 : 0;
+  return _catalogs.find(fileName.View()) != _catalogs.end() ? 1 : 0;
 }
 
-SpecObject* Container::StartUp(const std::string& type, const std::string& file) {
+SpecObject* Container::StartUp(std::string_view type, std::string_view file) {
   auto cat = _catalogs.find(file);
   if (cat == _catalogs.end()) return nullptr;
-  const CatalogDef* def = FindCatalogByName(cat->second->GetCatalogName().ToStdString());
-  if (!def || !def->startUps.count(type) || vykhooks::StartUpMissing(type)) return nullptr;
-  auto it = _startUps.find(file + "/" + type);
-  if (it == _startUps.end()) {
-    auto* su = new SpecObject(FindType(type), this, nullptr, type);
-    it = _startUps.emplace(file + "/" + type, VYKISpecObject_var::Adopt(su)).first;
+  const CatalogDef* def = cat->second.def;
+  auto known = def->startUps.find(type);
+  if (known == def->startUps.end()) return nullptr;
+  if (vykhooks::g_observing && vykhooks::StartUpMissing(std::string(type))) return nullptr;
+  auto& byType = cat->second.startUps;
+  auto it = byType.find(type);
+  if (it == byType.end()) {
+    auto* su = new SpecObject(FindType(*known), this, nullptr, *known);
+    it = byType.emplace(*known, VYKISpecObject_var::Adopt(su)).first;
   }
-  return dynamic_cast<SpecObject*>(it->second->GetImpl());
+  return static_cast<SpecObject*>(it->second.Get());
 }
 
 VYKISpecObject* Container::GetStartUp(const VYKUnicodeString& type, const VYKUnicodeString& catalogFile) {
-  SpecObject* su = StartUp(type.ToStdString(), catalogFile.ToStdString());
+  SpecObject* su = StartUp(type.View(), catalogFile.View());
   if (!su) return nullptr;
   su->AddRef();
   return su;
@@ -121,7 +126,7 @@ VYKISpecObject* Container::InstanciateStartUp(const VYKUnicodeString& type, cons
                                               const VYKUnicodeString& name) {
   VYK_OBSERVE("VYKIKRVFeatureFactory::InstanciateStartUp", _lateType, type.ToStdString(),
               catalogFile.ToStdString(), name.ToStdString());
-  SpecObject* su = StartUp(type.ToStdString(), catalogFile.ToStdString());
+  SpecObject* su = StartUp(type.View(), catalogFile.View());
   if (!su) return nullptr;
   SpecObject* f = NewFeature(su->Type(), su, name.ToStdString());
   f->AddRef();

@@ -18,29 +18,63 @@ long g_liveObjects = 0;
 // Extensions of a primary object keyed by their metaclass (one per class name for the process),
 // or ties of an extension keyed by interface. Insertion order is kept so that teardown runs in
 // reverse creation order.
+namespace {
+// A list of a few items kept inline; more spill to the heap. Most objects have one to four
+// extensions and remember as many answers.
+template <class T, std::size_t N>
+class SmallList {
+ public:
+  std::size_t size() const { return _size; }
+  bool empty() const { return _size == 0; }
+  T& operator[](std::size_t i) { return i < N ? _inline[i] : _more[i - N]; }
+  const T& operator[](std::size_t i) const { return i < N ? _inline[i] : _more[i - N]; }
+  void push_back(const T& item) {
+    if (_size < N)
+      _inline[_size] = item;
+    else
+      _more.push_back(item);
+    ++_size;
+  }
+  void erase(std::size_t at) {
+    for (std::size_t i = at; i + 1 < _size; ++i) (*this)[i] = (*this)[i + 1];
+    --_size;
+    if (_size >= N) _more.pop_back();
+  }
+  void clear() {
+    _size = 0;
+    _more.clear();
+  }
+
+ private:
+  T _inline[N]{};
+  std::vector<T> _more;
+  std::size_t _size = 0;
+};
+}  // namespace
+
 class VYKExtensionSet {
  public:
   struct Item {
     const VYKMetaClass* meta;  // for an extension
-    const IID* iid;            // for a tie
+    const IID* iid;            // for a tie (one that lives for the process)
     VYKBaseUnknown* object;
   };
-  std::vector<Item> items;
+  SmallList<Item, 4> items;
   // Interfaces a primary object already answered through an unconditional registration, and
   // the extension that answered; valid while the dictionary is as it was then (a registration
   // made since may be nearer on the object's late-type chain).
-  std::vector<std::pair<const IID*, VYKBaseUnknown*>> answered;
+  SmallList<std::pair<const IID*, VYKBaseUnknown*>, 4> answered;
   unsigned long answeredGeneration = 0;
   VYKBaseUnknown* FindExtension(const VYKMetaClass* meta) const {
-    for (const Item& i : items)
-      if (i.meta == meta) return i.object;
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i].meta == meta) return items[i].object;
     return nullptr;
   }
   VYKBaseUnknown* FindTie(const IID& iid) const {
-    for (const Item& i : items)
-      if (i.iid == &iid) return i.object;
-    for (const Item& i : items)
-      if (i.iid && *i.iid == iid) return i.object;
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i].iid == &iid) return items[i].object;
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i].iid && *items[i].iid == iid) return items[i].object;
     return nullptr;
   }
 };
@@ -87,8 +121,8 @@ ULONG VYKBaseUnknown::Release() {
 void VYKBaseUnknown::DestroyExtensions() {
   if (!_extensions) return;
   VYKExtensionSet* set = std::exchange(_extensions, nullptr);
-  for (auto it = set->items.rbegin(); it != set->items.rend(); ++it) {
-    VYKBaseUnknown* ext = it->object;
+  for (std::size_t i = set->items.size(); i-- > 0;) {
+    VYKBaseUnknown* ext = set->items[i].object;
     ext->DestroyExtensions();  // an extension's ties
     delete ext;
   }
@@ -120,10 +154,7 @@ class VYKExtensionKit {
   }
   static void Attach(VYKBaseUnknown* extended, VYKMetaClass* meta, VYKBaseUnknown* ext) {
     Adopt(extended, ext);
-    if (!extended->_extensions) {
-      extended->_extensions = new VYKExtensionSet;
-      extended->_extensions->items.reserve(4);
-    }
+    if (!extended->_extensions) extended->_extensions = new VYKExtensionSet;
     extended->_extensions->items.push_back({meta, nullptr, ext});
   }
   static VYKBaseUnknown* FindTie(VYKBaseUnknown* ext, const IID& iid) {
@@ -143,23 +174,21 @@ class VYKExtensionKit {
       return E_NOINTERFACE;
     }
     // The same identifier object first; then an equal one defined elsewhere.
-    auto it = set->answered.begin();
-    while (it != set->answered.end() && it->first != &iid) ++it;
-    if (it == set->answered.end())
-      for (it = set->answered.begin(); it != set->answered.end() && !(*it->first == iid);) ++it;
-    if (it == set->answered.end()) return E_NOINTERFACE;
-    if (SUCCEEDED(it->second->QueryLocal(iid, out))) return S_OK;
-    set->answered.erase(it);  // no longer answers: ask the dictionary again
+    auto& answered = set->answered;
+    std::size_t at = 0;
+    while (at < answered.size() && answered[at].first != &iid) ++at;
+    if (at == answered.size())
+      for (at = 0; at < answered.size() && !(*answered[at].first == iid);) ++at;
+    if (at == answered.size()) return E_NOINTERFACE;
+    if (SUCCEEDED(answered[at].second->QueryLocal(iid, out))) return S_OK;
+    answered.erase(at);  // no longer answers: ask the dictionary again
     return E_NOINTERFACE;
   }
   static void RememberAnswer(VYKBaseUnknown* extended, const IID& iid, VYKBaseUnknown* ext) {
     if (!extended->_extensions) extended->_extensions = new VYKExtensionSet;
     VYKExtensionSet* set = extended->_extensions;
-    if (set->answered.empty()) {
-      set->answeredGeneration = VYKDictionaryGeneration();
-      set->answered.reserve(4);
-    }
-    set->answered.emplace_back(VYKCanonicalIID(iid), ext);
+    if (set->answered.empty()) set->answeredGeneration = VYKDictionaryGeneration();
+    set->answered.push_back({VYKCanonicalIID(iid), ext});
   }
   static void MarkImmortal(VYKBaseUnknown* obj) {
     if (obj && !obj->_immortal) {
