@@ -3,7 +3,8 @@
 // then writes each argument that has a role to the attribute of that name (see the table's
 // header for where). An argument the attribute cannot hold (a value of another kind, an object
 // that is not a feature) is left in the journal only: the feature keeps what it can store.
-#include <map>
+#include <cstring>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -75,23 +76,24 @@ template <class I>
 }
 
 // Where an attribute of the kind lives: on the feature itself, or on its type object (the
-// sub-typed families keep their kinds' inputs there).
-VYKISpecAttrAccess_var HolderOf(VYKBaseUnknown* feature, const std::string& attribute, VYKISpecAttrKey_var& key) {
+// sub-typed families keep their kinds' inputs there). Keys are asked by name: the roles are the
+// table's, the store answers them from the type's layout.
+VYKISpecAttrAccess_var HolderOf(VYKBaseUnknown* feature, const char* attribute, VYKISpecAttrKey_var& key) {
   VYKISpecAttrAccess_var access(feature);
   if (!access) return nullptr;
-  key = VYKISpecAttrKey_var::Adopt(access->GetAttrKey(attribute.c_str()));
+  key = VYKISpecAttrKey_var::Adopt(access->GetAttrKey(attribute));
   if (key) return access;
   VYKISpecAttrKey_var typeObjectKey = VYKISpecAttrKey_var::Adopt(access->GetAttrKey("TypeObject"));
   if (!typeObjectKey || !access->IsValuated(typeObjectKey) || access->IsAttrList(typeObjectKey)) return nullptr;
   VYKISpecAttrAccess_var typeObject = VYKISpecObject_var::Adopt(access->GetSpecObject(typeObjectKey, 0));
   if (!typeObject) return nullptr;
-  key = VYKISpecAttrKey_var::Adopt(typeObject->GetAttrKey(attribute.c_str()));
+  key = VYKISpecAttrKey_var::Adopt(typeObject->GetAttrKey(attribute));
   return key ? typeObject : nullptr;
 }
 
 // `position` is the argument's place among those of the call that share its role (1 for the
 // first); 0 appends to a list.
-void Store(VYKBaseUnknown* feature, const KindArg& arg, const std::string& attribute, int position) {
+void Store(VYKBaseUnknown* feature, const KindArg& arg, const char* attribute, int position) {
   VYKISpecAttrKey_var key;
   VYKISpecAttrAccess_var holder = HolderOf(feature, attribute, key);
   if (!holder) return;
@@ -122,20 +124,24 @@ void Store(VYKBaseUnknown* feature, const KindArg& arg, const std::string& attri
   }
 }
 
-HRESULT Record(VYKBaseUnknown* feature, const char* operation, const std::vector<KindArg>& args) {
+// The arguments stay in the caller's frame: a list of them costs no allocation.
+HRESULT Record(VYKBaseUnknown* feature, const char* operation, std::initializer_list<KindArg> args) {
   if (vykhooks::g_observing) {
     std::vector<std::string> texts;
     for (const KindArg& arg : args) texts.push_back(arg.Text());
     vykhooks::Call(operation, NameOf(feature), texts);
   }
-  std::map<std::string, int> seen;
-  for (const KindArg& arg : args) {
-    std::string role = arg.role;
-    if (role.empty()) continue;
-    if (role[0] == '+')
-      Store(feature, arg, role.substr(1), 0);
-    else
-      Store(feature, arg, role, ++seen[role]);
+  for (const KindArg* a = args.begin(); a != args.end(); ++a) {
+    const char* role = a->role;
+    if (!*role) continue;
+    if (role[0] == '+') {
+      Store(feature, *a, role + 1, 0);
+      continue;
+    }
+    // Its place among the call's arguments of the same role: a setter has a handful.
+    int position = 1;
+    for (const KindArg* b = args.begin(); b != a; ++b) position += std::strcmp(b->role, role) == 0 ? 1 : 0;
+    Store(feature, *a, role, position);
   }
   return S_OK;
 }

@@ -63,9 +63,11 @@ class VYKExport VYKBaseUnknown {
 
 // Answers the interfaces a class derives from: use in QueryOwnInterface overrides.
 //   return VYKAnswer<VYKISpecObject, VYKISpecAttrAccess>(this, iid, out, &Base::QueryOwnInterface);
+// Identifiers are compared by address first, over all the interfaces; only then by value.
 template <class... Interfaces, class Self>
 HRESULT VYKAnswer(Self* self, const IID& iid, void** out) {
-  bool found = ((iid == Interfaces::ClassId() ? (*out = static_cast<Interfaces*>(self), true) : false) || ...);
+  bool found = ((&iid == &Interfaces::ClassId() ? (*out = static_cast<Interfaces*>(self), true) : false) || ...) ||
+               ((iid == Interfaces::ClassId() ? (*out = static_cast<Interfaces*>(self), true) : false) || ...);
   if (!found) return E_NOINTERFACE;
   static_cast<VYKBaseUnknown*>(self)->AddRef();
   return S_OK;

@@ -184,11 +184,12 @@ class VYKExtensionKit {
     answered.erase(at);  // no longer answers: ask the dictionary again
     return E_NOINTERFACE;
   }
+  // `iid` is one that lives for the process (VYKCanonicalIID).
   static void RememberAnswer(VYKBaseUnknown* extended, const IID& iid, VYKBaseUnknown* ext) {
     if (!extended->_extensions) extended->_extensions = new VYKExtensionSet;
     VYKExtensionSet* set = extended->_extensions;
     if (set->answered.empty()) set->answeredGeneration = VYKDictionaryGeneration();
-    set->answered.push_back({VYKCanonicalIID(iid), ext});
+    set->answered.push_back({&iid, ext});  // an identifier that lives for the process
   }
   static void MarkImmortal(VYKBaseUnknown* obj) {
     if (obj && !obj->_immortal) {
@@ -222,9 +223,10 @@ HRESULT VYKBaseUnknown::QueryInterface(const IID& iid, void** out) {
   if (_dying) return E_NOINTERFACE;
 
   VYKMetaClass* meta = nullptr;
+  const IID* canonical = nullptr;
   const VYKDictionaryEntry* entry = nullptr;
   if (VYKLateTypeRecord* record = GetLateTypeRecord()) {
-    entry = VYKFindCachedRegistration(record, iid, &meta);
+    entry = VYKFindCachedRegistration(record, iid, &meta, &canonical);
   } else {
     std::vector<std::string> chain;
     GetLateTypeChain(chain);
@@ -243,7 +245,7 @@ HRESULT VYKBaseUnknown::QueryInterface(const IID& iid, void** out) {
     if (!ext || FAILED(VYKExtensionKit::QueryLocal(ext, iid, out))) return E_NOINTERFACE;
   }
   // A conditional answer is asked again every time: the condition may change its mind.
-  if (!entry->condition) VYKExtensionKit::RememberAnswer(this, iid, ext);
+  if (!entry->condition) VYKExtensionKit::RememberAnswer(this, canonical ? *canonical : *VYKCanonicalIID(iid), ext);
   return S_OK;
 }
 

@@ -3,8 +3,10 @@
 #include "VYKFillDictionary.h"
 
 // The registration that answers `iid` for the record's chain (null if none), with the
-// metaclass of its implementation class (null for a name-only registration).
-const VYKDictionaryEntry* VYKFindCachedRegistration(VYKLateTypeRecord* record, const IID& iid, VYKMetaClass** meta);
+// metaclass of its implementation class (null for a name-only registration) and the
+// identifier's lasting equal (VYKCanonicalIID).
+const VYKDictionaryEntry* VYKFindCachedRegistration(VYKLateTypeRecord* record, const IID& iid, VYKMetaClass** meta,
+                                                    const IID** canonical);
 // The same for a chain without a record.
 const VYKDictionaryEntry* VYKFindRegistrationByIID(const std::vector<std::string>& chain, const IID& iid,
                                                    VYKMetaClass** meta);

@@ -56,7 +56,7 @@ class VYKLateTypeRecord {
  public:
   explicit VYKLateTypeRecord(std::vector<std::string> chain) : _chain(std::move(chain)) {}
 
-  const VYKDictionaryEntry* Find(const IID& iid, VYKMetaClass** meta) {
+  const VYKDictionaryEntry* Find(const IID& iid, VYKMetaClass** meta, const IID** canonical) {
     const unsigned long now = Dict().generation;
     if (_generation != now) {
       _answers.clear();
@@ -64,12 +64,12 @@ class VYKLateTypeRecord {
     }
     // The same identifier object first; then an equal one defined elsewhere.
     for (const Answer& a : _answers)
-      if (a.iid == &iid) return Hit(a, meta);
+      if (a.iid == &iid) return Hit(a, meta, canonical);
     for (const Answer& a : _answers)
-      if (*a.iid == iid) return Hit(a, meta);
+      if (*a.iid == iid) return Hit(a, meta, canonical);
     const VYKDictionaryEntry* entry = Nearest(_chain, iid.name);
     _answers.push_back({VYKCanonicalIID(iid), entry, MetaOf(entry)});
-    return Hit(_answers.back(), meta);
+    return Hit(_answers.back(), meta, canonical);
   }
 
  private:
@@ -78,8 +78,9 @@ class VYKLateTypeRecord {
     const VYKDictionaryEntry* entry;  // null: nothing answers
     VYKMetaClass* meta;
   };
-  static const VYKDictionaryEntry* Hit(const Answer& a, VYKMetaClass** meta) {
+  static const VYKDictionaryEntry* Hit(const Answer& a, VYKMetaClass** meta, const IID** canonical) {
     if (meta) *meta = a.meta;
+    if (canonical) *canonical = a.iid;
     return a.entry;
   }
   std::vector<std::string> _chain;
@@ -120,8 +121,9 @@ VYKLateTypeRecord* VYKGetLateTypeRecord(const std::vector<std::string>& chain) {
   return it->second.get();
 }
 
-const VYKDictionaryEntry* VYKFindCachedRegistration(VYKLateTypeRecord* record, const IID& iid, VYKMetaClass** meta) {
-  return record->Find(iid, meta);
+const VYKDictionaryEntry* VYKFindCachedRegistration(VYKLateTypeRecord* record, const IID& iid, VYKMetaClass** meta,
+                                                    const IID** canonical) {
+  return record->Find(iid, meta, canonical);
 }
 
 const VYKDictionaryEntry* VYKFindRegistrationByIID(const std::vector<std::string>& chain, const IID& iid,
