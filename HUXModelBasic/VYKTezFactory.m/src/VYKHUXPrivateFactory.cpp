@@ -4,6 +4,7 @@
 
 #include "VYKError.h"
 #include "VYKFillDictionary.h"
+#include "VYKHUXFactoryProtocol.h"
 #include "VYKIAlgorithmConfiguration.h"
 #include "VYKINukParmFactory.h"
 #include "VYKIParmAsStored.h"
@@ -75,7 +76,7 @@ void Configure(const VYKBaseUnknown_var& object) {
 // only through its "PositioningInputs".
 void AddPositioningInputs(const VYKISpecObject_var& sweep, const VYKIContainer_var& container) {
   VYKISpecObject_var inputs =
-      VYKTezFactoryUtilities::InstanciateHUXStartUp(VYKUnicodeString(charHUXSweepUnspecPosInputs), container);
+      VYKTezFactoryUtilities::InstanciateHUXStartUp(VYKHUXFactoryProtocol::ConstantName(charHUXSweepUnspecPosInputs), container);
   VYKISpecAttrSet_var set(sweep->GetImpl());
   VYKISpecAttrAccess_var access(sweep->GetImpl());
   if (!set || !access) return;
@@ -99,7 +100,7 @@ VYKISpecObject_var MakeTypeObject(const VYKIContainer_var& container, const Kind
   VYKTry {
     const char* lateType = LateTypeOf(table, index);
     if (!lateType) return result;
-    result = VYKTezFactoryUtilities::InstanciateHUXStartUp(VYKUnicodeString(lateType), container);
+    result = VYKTezFactoryUtilities::InstanciateHUXStartUp(VYKHUXFactoryProtocol::ConstantName(lateType), container);
     if (family == Family::Sweep && index == 0 && !!result) AddPositioningInputs(result, container);
     Configure(result);
   }

@@ -312,7 +312,10 @@ SpecObject::Scalar& SpecObject::Writable(const SlotRef& slot, int index, VYKAttr
   if (index < 0 || index > size + 1)
     Raise("BadIndex", std::string(operation) + ": index " + std::to_string(index) + " outside list \"" +
                           slot.def->name + "\" of size " + std::to_string(size));
-  if (!cell.many) cell.many = new std::vector<Scalar>;
+  if (!cell.many) {
+    cell.many = new std::vector<Scalar>;
+    cell.many->reserve(4);  // the lists of the road hold a few values: one block for them
+  }
   cell.valued = true;
   if (index == 0 || index == size + 1) {
     Scalar fresh;
