@@ -61,9 +61,13 @@ class VYKExtensionSet {
   };
   SmallList<Item, 4> items;
   // Interfaces a primary object already answered through an unconditional registration, and
-  // the extension that answered; valid while the dictionary is as it was then (a registration
+  // the extension's answer; valid while the dictionary is as it was then (a registration
   // made since may be nearer on the object's late-type chain).
-  SmallList<std::pair<const IID*, VYKBaseUnknown*>, 4> answered;
+  struct Answer {
+    const IID* iid;
+    void* answer;  // the interface pointer the extension gave
+  };
+  SmallList<Answer, 4> answered;
   unsigned long answeredGeneration = 0;
   VYKBaseUnknown* FindExtension(const VYKMetaClass* meta) const {
     for (std::size_t i = 0; i < items.size(); ++i)
@@ -169,27 +173,29 @@ class VYKExtensionKit {
   static HRESULT QueryAnswered(VYKBaseUnknown* extended, const IID& iid, void** out) {
     VYKExtensionSet* set = extended->_extensions;
     if (!set || set->answered.empty()) return E_NOINTERFACE;
-    if (set->answeredGeneration != VYKDictionaryGeneration()) {
+    if (set->answeredGeneration != g_vykDictionaryGeneration) {
       set->answered.clear();
       return E_NOINTERFACE;
     }
     // The same identifier object first; then an equal one defined elsewhere.
     auto& answered = set->answered;
     std::size_t at = 0;
-    while (at < answered.size() && answered[at].first != &iid) ++at;
+    while (at < answered.size() && answered[at].iid != &iid) ++at;
     if (at == answered.size())
-      for (at = 0; at < answered.size() && !(*answered[at].first == iid);) ++at;
+      for (at = 0; at < answered.size() && !(*answered[at].iid == iid);) ++at;
     if (at == answered.size()) return E_NOINTERFACE;
-    if (SUCCEEDED(answered[at].second->QueryLocal(iid, out))) return S_OK;
-    answered.erase(at);  // no longer answers: ask the dictionary again
-    return E_NOINTERFACE;
+    // The extension answers an interface the same way every time: its answer is handed out
+    // again, with a reference on the object it shares its count with.
+    *out = answered[at].answer;
+    extended->AddRef();
+    return S_OK;
   }
-  // `iid` is one that lives for the process (VYKCanonicalIID).
-  static void RememberAnswer(VYKBaseUnknown* extended, const IID& iid, VYKBaseUnknown* ext) {
+  // `iid` is one that lives for the process (VYKCanonicalIID); `answer` what `ext` gave for it.
+  static void RememberAnswer(VYKBaseUnknown* extended, const IID& iid, void* answer) {
     if (!extended->_extensions) extended->_extensions = new VYKExtensionSet;
     VYKExtensionSet* set = extended->_extensions;
-    if (set->answered.empty()) set->answeredGeneration = VYKDictionaryGeneration();
-    set->answered.push_back({&iid, ext});  // an identifier that lives for the process
+    if (set->answered.empty()) set->answeredGeneration = g_vykDictionaryGeneration;
+    set->answered.push_back({&iid, answer});
   }
   static void MarkImmortal(VYKBaseUnknown* obj) {
     if (obj && !obj->_immortal) {
@@ -245,7 +251,7 @@ HRESULT VYKBaseUnknown::QueryInterface(const IID& iid, void** out) {
     if (!ext || FAILED(VYKExtensionKit::QueryLocal(ext, iid, out))) return E_NOINTERFACE;
   }
   // A conditional answer is asked again every time: the condition may change its mind.
-  if (!entry->condition) VYKExtensionKit::RememberAnswer(this, canonical ? *canonical : *VYKCanonicalIID(iid), ext);
+  if (!entry->condition) VYKExtensionKit::RememberAnswer(this, canonical ? *canonical : *VYKCanonicalIID(iid), *out);
   return S_OK;
 }
 

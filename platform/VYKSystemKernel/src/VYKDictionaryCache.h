@@ -2,6 +2,9 @@
 // The kernel's own look-up of a registration through a late-type record.
 #include "VYKFillDictionary.h"
 
+// What VYKDictionaryGeneration answers, read in place on the query road.
+extern VYKHidden unsigned long g_vykDictionaryGeneration;
+
 // The registration that answers `iid` for the record's chain (null if none), with the
 // metaclass of its implementation class (null for a name-only registration) and the
 // identifier's lasting equal (VYKCanonicalIID).

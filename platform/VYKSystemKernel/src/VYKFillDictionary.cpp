@@ -8,9 +8,10 @@
 
 #include "VYKDictionaryCache.h"
 
+unsigned long g_vykDictionaryGeneration = 0;
+
 namespace {
 struct Dictionary {
-  unsigned long generation = 0;
   std::deque<VYKDictionaryEntry> entries;  // in registration order; addresses stay valid
   // interface -> late type -> entry: found with views, without building a key.
   std::map<std::string, std::map<std::string, const VYKDictionaryEntry*, std::less<>>, std::less<>> at;
@@ -31,7 +32,7 @@ void Enter(const std::string& lateType, const std::string& itf, const std::strin
   // The first registration of a pair stays: a second one for the same pair is recorded for
   // listing but does not replace it.
   d.entries.push_back({lateType, itf, cls, create, condition, flag});
-  ++d.generation;
+  ++g_vykDictionaryGeneration;
   d.at[itf].emplace(lateType, &d.entries.back());
 }
 
@@ -51,13 +52,13 @@ VYKMetaClass* MetaOf(const VYKDictionaryEntry* entry) {
 }
 }  // namespace
 
-// What a chain's queries found, per interface, while the dictionary is at `generation`.
+// What a chain's queries found, per interface, while the dictionary stays as it was then.
 class VYKLateTypeRecord {
  public:
   explicit VYKLateTypeRecord(std::vector<std::string> chain) : _chain(std::move(chain)) {}
 
   const VYKDictionaryEntry* Find(const IID& iid, VYKMetaClass** meta, const IID** canonical) {
-    const unsigned long now = Dict().generation;
+    const unsigned long now = g_vykDictionaryGeneration;
     if (_generation != now) {
       _answers.clear();
       _generation = now;
@@ -102,7 +103,7 @@ VYKFillDictionary::VYKFillDictionary(const char* lateType, const char* interface
   Enter(lateType, interfaceName, "", create, condition, flag);
 }
 
-unsigned long VYKDictionaryGeneration() { return Dict().generation; }
+unsigned long VYKDictionaryGeneration() { return g_vykDictionaryGeneration; }
 
 std::vector<VYKDictionaryEntry> VYKListDictionary() {
   const auto& entries = Dict().entries;
