@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "VYKAttrKind.h"
@@ -97,6 +98,12 @@ VYKISpecAttrKey* InternKey(const std::string& catalogName, const std::string& at
 [[noreturn]] void Raise(const std::string& key, const std::string& text);
 
 class Container;
+
+// Hashes texts and views alike, for look-ups by view.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
 
 class SpecObject : public VYKISpecObject,
                    public VYKISpecAttrAccess,
@@ -282,7 +289,7 @@ class Container : public VYKIContainer,
   struct OpenedCatalog {
     VYKICatalog_var catalog;
     const CatalogDef* def;
-    std::map<std::string, VYKISpecObject_var, std::less<>> startUps;
+    std::unordered_map<std::string, VYKISpecObject_var, TextHash, std::equal_to<>> startUps;
   };
   std::map<std::string, OpenedCatalog, std::less<>> _catalogs;
   std::map<const TypeDef*, int> _counters;  // last number given, by late type

@@ -47,11 +47,10 @@ HRESULT Container::QueryOwnInterface(const IID& iid, void** out) {
 
 void Container::Detach() {
   // Values first, so that features pointing at each other let go before they are released.
-  for (auto& f : _features)
-    if (auto* so = dynamic_cast<SpecObject*>(f->GetImpl())) so->Detach();
+  // Both hold spec objects of this store only, as they were made here.
+  for (auto& f : _features) static_cast<SpecObject*>(f.Get())->Detach();
   for (auto& [file, opened] : _catalogs)
-    for (auto& [name, su] : opened.startUps)
-      if (auto* so = dynamic_cast<SpecObject*>(su->GetImpl())) so->Detach();
+    for (auto& [name, su] : opened.startUps) static_cast<SpecObject*>(su.Get())->Detach();
   _features.clear();
   _catalogs.clear();
   _geoFactory = nullptr;
@@ -102,15 +101,17 @@ VYKBoolean Container::IsCatalogOpen(const VYKUnicodeString& fileName) {
 SpecObject* Container::StartUp(std::string_view type, std::string_view file) {
   auto cat = _catalogs.find(file);
   if (cat == _catalogs.end()) return nullptr;
-  const CatalogDef* def = cat->second.def;
-  auto known = def->startUps.find(type);
-  if (known == def->startUps.end()) return nullptr;
-  if (vykhooks::g_observing && vykhooks::StartUpMissing(std::string(type))) return nullptr;
   auto& byType = cat->second.startUps;
-  auto it = byType.find(type);
+  auto it = byType.find(type);  // one made before is a start-up of the catalog
   if (it == byType.end()) {
+    const CatalogDef* def = cat->second.def;
+    auto known = def->startUps.find(type);
+    if (known == def->startUps.end()) return nullptr;
+    if (vykhooks::g_observing && vykhooks::StartUpMissing(std::string(type))) return nullptr;
     auto* su = new SpecObject(FindType(*known), this, nullptr, *known);
     it = byType.emplace(*known, VYKISpecObject_var::Adopt(su)).first;
+  } else if (vykhooks::g_observing && vykhooks::StartUpMissing(std::string(type))) {
+    return nullptr;
   }
   return static_cast<SpecObject*>(it->second.Get());
 }

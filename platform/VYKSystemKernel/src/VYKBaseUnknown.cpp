@@ -19,47 +19,51 @@ long g_liveObjects = 0;
 // or ties of an extension keyed by interface. Insertion order is kept so that teardown runs in
 // reverse creation order.
 namespace {
-// A list of a few items kept inline; more spill to the heap. Most objects have one to four
+// A list of a few items kept inline; more spill to the heap. Most objects have one to three
 // extensions and remember as many answers.
 template <class T, std::size_t N>
 class SmallList {
  public:
+  SmallList() = default;
+  SmallList(const SmallList&) = delete;
+  SmallList& operator=(const SmallList&) = delete;
+  ~SmallList() { delete _more; }
   std::size_t size() const { return _size; }
   bool empty() const { return _size == 0; }
-  T& operator[](std::size_t i) { return i < N ? _inline[i] : _more[i - N]; }
-  const T& operator[](std::size_t i) const { return i < N ? _inline[i] : _more[i - N]; }
+  T& operator[](std::size_t i) { return i < N ? _inline[i] : (*_more)[i - N]; }
+  const T& operator[](std::size_t i) const { return i < N ? _inline[i] : (*_more)[i - N]; }
   void push_back(const T& item) {
-    if (_size < N)
+    if (_size < N) {
       _inline[_size] = item;
-    else
-      _more.push_back(item);
+    } else {
+      if (!_more) _more = new std::vector<T>;
+      _more->push_back(item);
+    }
     ++_size;
-  }
-  void erase(std::size_t at) {
-    for (std::size_t i = at; i + 1 < _size; ++i) (*this)[i] = (*this)[i + 1];
-    --_size;
-    if (_size >= N) _more.pop_back();
   }
   void clear() {
     _size = 0;
-    _more.clear();
+    if (_more) _more->clear();
   }
 
  private:
   T _inline[N]{};
-  std::vector<T> _more;
+  std::vector<T>* _more = nullptr;
   std::size_t _size = 0;
 };
 }  // namespace
 
+// A primary object's extensions keyed by their metaclass (one per class name for the process),
+// or an extension's ties keyed by interface (an identifier that lives for the process): a set
+// holds one kind or the other. Insertion order is kept so that teardown runs in reverse
+// creation order.
 class VYKExtensionSet {
  public:
   struct Item {
-    const VYKMetaClass* meta;  // for an extension
-    const IID* iid;            // for a tie (one that lives for the process)
+    const void* key;  // the metaclass of an extension, the identifier of a tie
     VYKBaseUnknown* object;
   };
-  SmallList<Item, 4> items;
+  SmallList<Item, 3> items;
   // Interfaces a primary object already answered through an unconditional registration, and
   // the extension's answer; valid while the dictionary is as it was then (a registration
   // made since may be nearer on the object's late-type chain).
@@ -67,18 +71,18 @@ class VYKExtensionSet {
     const IID* iid;
     void* answer;  // the interface pointer the extension gave
   };
-  SmallList<Answer, 4> answered;
+  SmallList<Answer, 3> answered;
   unsigned long answeredGeneration = 0;
   VYKBaseUnknown* FindExtension(const VYKMetaClass* meta) const {
     for (std::size_t i = 0; i < items.size(); ++i)
-      if (items[i].meta == meta) return items[i].object;
+      if (items[i].key == meta) return items[i].object;
     return nullptr;
   }
   VYKBaseUnknown* FindTie(const IID& iid) const {
     for (std::size_t i = 0; i < items.size(); ++i)
-      if (items[i].iid == &iid) return items[i].object;
+      if (items[i].key == &iid) return items[i].object;
     for (std::size_t i = 0; i < items.size(); ++i)
-      if (items[i].iid && *items[i].iid == iid) return items[i].object;
+      if (*static_cast<const IID*>(items[i].key) == iid) return items[i].object;
     return nullptr;
   }
 };
@@ -159,7 +163,7 @@ class VYKExtensionKit {
   static void Attach(VYKBaseUnknown* extended, VYKMetaClass* meta, VYKBaseUnknown* ext) {
     Adopt(extended, ext);
     if (!extended->_extensions) extended->_extensions = new VYKExtensionSet;
-    extended->_extensions->items.push_back({meta, nullptr, ext});
+    extended->_extensions->items.push_back({meta, ext});
   }
   static VYKBaseUnknown* FindTie(VYKBaseUnknown* ext, const IID& iid) {
     return ext->_extensions ? ext->_extensions->FindTie(iid) : nullptr;
@@ -167,7 +171,7 @@ class VYKExtensionKit {
   static void AttachTie(VYKBaseUnknown* ext, const IID& iid, VYKBaseUnknown* tie) {
     Adopt(ext->_outer, tie);
     if (!ext->_extensions) ext->_extensions = new VYKExtensionSet;
-    ext->_extensions->items.push_back({nullptr, VYKCanonicalIID(iid), tie});
+    ext->_extensions->items.push_back({VYKCanonicalIID(iid), tie});
   }
   static HRESULT QueryLocal(VYKBaseUnknown* obj, const IID& iid, void** out) { return obj->QueryLocal(iid, out); }
   static HRESULT QueryAnswered(VYKBaseUnknown* extended, const IID& iid, void** out) {
