@@ -60,6 +60,16 @@ struct Layout {
       if (!table[h].first) return -1;
     }
   }
+  // The same by attribute name: its first slot (the root-most), -1 when none has it.
+  std::vector<std::pair<const std::string*, int>> names;
+  int FindName(std::string_view name) const {
+    if (names.empty()) return -1;
+    const std::size_t mask = names.size() - 1;
+    for (std::size_t h = std::hash<std::string_view>{}(name) & mask;; h = (h + 1) & mask) {
+      if (!names[h].first) return -1;
+      if (*names[h].first == name) return names[h].second;
+    }
+  }
   static std::size_t Hash(const VYKISpecAttrKey* key) {
     auto bits = reinterpret_cast<std::uintptr_t>(key);
     return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 20);

@@ -38,6 +38,13 @@ void BuildLayout(TypeDef& type) {
     while (layout.table[h].first && layout.table[h].first != key) h = (h + 1) & mask;
     if (!layout.table[h].first) layout.table[h] = {key, i};  // the root-most slot of a key answers it
   }
+  layout.names.assign(size, {nullptr, -1});
+  for (int i = 0; i < static_cast<int>(layout.slots.size()); ++i) {
+    const std::string& name = layout.slots[i].def->name;
+    std::size_t h = std::hash<std::string_view>{}(name) & mask;
+    while (layout.names[h].first && *layout.names[h].first != name) h = (h + 1) & mask;
+    if (!layout.names[h].first) layout.names[h] = {&name, i};
+  }
 }
 
 SpecObject::SpecObject(const TypeDef* type, Container* container, SpecObject* startUp, const std::string& name)
@@ -84,10 +91,10 @@ void SpecObject::ForEachSlot(F&& f) {
 
 SpecObject::SlotRef SpecObject::FindSlotByName(const char* name) {
   if (!name) return {};
-  for (int i = 0, n = SlotCount(); i < n; ++i) {
-    SlotRef s = SlotAt(i);
-    if (s.def->name == name) return s;
-  }
+  if (int at = _type->layout.FindName(name); at >= 0) return SlotAt(at);
+  if (_extra)
+    for (Extra& e : *_extra)
+      if (e.def.name == name) return {e.key, &e.def, &e.cell};
   return {};
 }
 
