@@ -75,8 +75,8 @@ void Configure(const VYKBaseUnknown_var& object) {
 // The unspecified sweep keeps its positioning inputs in a second object of its own, reachable
 // only through its "PositioningInputs".
 void AddPositioningInputs(const VYKISpecObject_var& sweep, const VYKIContainer_var& container) {
-  VYKISpecObject_var inputs =
-      VYKTezFactoryUtilities::InstanciateHUXStartUp(VYKHUXFactoryProtocol::ConstantName(charHUXSweepUnspecPosInputs), container);
+  VYKISpecObject_var inputs = VYKTezFactoryUtilities::InstanciateHUXStartUp(
+      VYKHUXFactoryProtocol::ConstantName(charHUXSweepUnspecPosInputs), container);
   VYKISpecAttrSet_var set(sweep->GetImpl());
   VYKISpecAttrAccess_var access(sweep->GetImpl());
   if (!set || !access) return;

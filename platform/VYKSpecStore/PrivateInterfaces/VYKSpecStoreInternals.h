@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "VYKAttrKind.h"
+#include "VYKFillDictionary.h"
 #include "VYKICatalogManager.h"
 #include "VYKIContainer.h"
 #include "VYKIDocument.h"
@@ -22,7 +23,6 @@
 #include "VYKISpecAttrSet.h"
 #include "VYKISpecObject.h"
 #include "VYKISpecScan.h"
-#include "VYKFillDictionary.h"
 #include "VYKMetaClass.h"
 
 namespace vykspec {
@@ -246,7 +246,7 @@ class SpecObject : public VYKISpecObject,
   SpecObject* _startUp;   // not counted: start-ups belong to the container
   SpecObject* _father = nullptr;
   std::string _name, _display;
-  Cell* _cells = nullptr;               // one per slot of the type's layout
+  Cell* _cells = nullptr;                // one per slot of the type's layout
   std::vector<Extra>* _extra = nullptr;  // attributes added to this object, once there are some
   std::set<std::string>* _properties = nullptr;
   bool _upToDate = true;

@@ -87,7 +87,9 @@ VYKICatalog* Container::OpenCatalog(const VYKUnicodeString& fileName, const VYKU
   auto it = _catalogs.find(file);
   if (it == _catalogs.end()) {
     const CatalogDef* def = LoadCatalogFile(std::string(file));
-    it = _catalogs.emplace(std::string(file), OpenedCatalog{VYKICatalog_var::Adopt(new Catalog(def, clientId.ToStdString())), def, {}})
+    it = _catalogs
+             .emplace(std::string(file),
+                      OpenedCatalog{VYKICatalog_var::Adopt(new Catalog(def, clientId.ToStdString())), def, {}})
              .first;
   }
   it->second.catalog->AddRef();

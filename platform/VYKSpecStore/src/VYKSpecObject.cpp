@@ -112,7 +112,8 @@ SpecObject::SlotRef SpecObject::FindSlot(VYKISpecAttrKey* key) {
 SpecObject::SlotRef SpecObject::SlotFor(VYKISpecAttrKey* key, const char* operation) {
   if (!key) Raise("NullKey", std::string(operation) + " on " + _name + " with a null key");
   SlotRef s = FindSlot(key);
-  if (!s) Raise("NoSuchAttribute", std::string(operation) + ": " + _name + " has no attribute \"" + key->GetName() + "\"");
+  if (!s)
+    Raise("NoSuchAttribute", std::string(operation) + ": " + _name + " has no attribute \"" + key->GetName() + "\"");
   return s;
 }
 
@@ -342,8 +343,8 @@ const SpecObject::Scalar* SpecObject::Readable(const SlotRef& slot, int index, V
     return slot.cell->valued ? &slot.cell->one : nullptr;
   }
   if (index < 1 || index > ValueCount(slot))
-    Raise("BadIndex", std::string(operation) + ": index " + std::to_string(index) + " outside list \"" +
-                          slot.def->name + "\"");
+    Raise("BadIndex",
+          std::string(operation) + ": index " + std::to_string(index) + " outside list \"" + slot.def->name + "\"");
   return &(*slot.cell->many)[index - 1];
 }
 
