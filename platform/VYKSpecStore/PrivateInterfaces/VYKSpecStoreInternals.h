@@ -129,8 +129,10 @@ class SpecObject : public VYKISpecObject,
   // VYKISpecObject
   VYKUnicodeString GetName() override { return VYKUnicodeString(_name); }
   void SetName(const VYKUnicodeString& name) override { _name = name.ToStdString(); }
-  VYKUnicodeString GetDisplayName() override { return VYKUnicodeString(_display.empty() ? _name : _display); }
-  void SetDisplayName(const VYKUnicodeString& name) override { _display = name.ToStdString(); }
+  VYKUnicodeString GetDisplayName() override {
+    return VYKUnicodeString(_rare && !_rare->display.empty() ? _rare->display : _name);
+  }
+  void SetDisplayName(const VYKUnicodeString& name) override { Rare().display = name.ToStdString(); }
   VYKUnicodeString GetType() override { return VYKUnicodeString(_type->name); }
   VYKBoolean IsSubTypeOf(const VYKUnicodeString& lateType) override;
   VYKISpecObject* GetStartUp() override;
@@ -178,7 +180,7 @@ class SpecObject : public VYKISpecObject,
   VYKIDocument* GetDocument() override;
 
   // VYKIProperty
-  int HasProperty(const char* name) override { return _properties && _properties->count(name) ? 1 : 0; }
+  int HasProperty(const char* name) override { return _rare && _rare->properties.count(name) ? 1 : 0; }
   void SetProperty(const char* name, int on) override;
 
   void GetLateTypeChain(std::vector<std::string>& chain) const override;
@@ -245,10 +247,20 @@ class SpecObject : public VYKISpecObject,
   Container* _container;  // not counted: the container holds its features
   SpecObject* _startUp;   // not counted: start-ups belong to the container
   SpecObject* _father = nullptr;
-  std::string _name, _display;
-  Cell* _cells = nullptr;                // one per slot of the type's layout
-  std::vector<Extra>* _extra = nullptr;  // attributes added to this object, once there are some
-  std::set<std::string>* _properties = nullptr;
+  // What few features have: made on first use.
+  struct RareFields {
+    std::string display;
+    std::vector<Extra> extra;  // attributes added to this object alone
+    std::set<std::string> properties;
+  };
+  RareFields& Rare() {
+    if (!_rare) _rare = new RareFields;
+    return *_rare;
+  }
+
+  std::string _name;
+  Cell* _cells = nullptr;  // one per slot of the type's layout
+  RareFields* _rare = nullptr;
   bool _upToDate = true;
 
   friend class Container;

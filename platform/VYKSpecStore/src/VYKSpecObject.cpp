@@ -55,8 +55,7 @@ SpecObject::SpecObject(const TypeDef* type, Container* container, SpecObject* st
 SpecObject::~SpecObject() {
   Detach();
   delete[] _cells;
-  delete _extra;
-  delete _properties;
+  delete _rare;
 }
 
 HRESULT SpecObject::QueryOwnInterface(const IID& iid, void** out) {
@@ -74,13 +73,13 @@ void SpecObject::GetLateTypeChain(std::vector<std::string>& chain) const {
 // --- Slots -----------------------------------------------------------------------------------
 
 int SpecObject::SlotCount() const {
-  return static_cast<int>(_type->layout.slots.size() + (_extra ? _extra->size() : 0));
+  return static_cast<int>(_type->layout.slots.size() + (_rare ? _rare->extra.size() : 0));
 }
 
 SpecObject::SlotRef SpecObject::SlotAt(int index) {
   const auto& slots = _type->layout.slots;
   if (index < static_cast<int>(slots.size())) return {slots[index].key, slots[index].def, &_cells[index]};
-  Extra& e = (*_extra)[index - slots.size()];
+  Extra& e = _rare->extra[index - slots.size()];
   return {e.key, &e.def, &e.cell};
 }
 
@@ -92,8 +91,8 @@ void SpecObject::ForEachSlot(F&& f) {
 SpecObject::SlotRef SpecObject::FindSlotByName(const char* name) {
   if (!name) return {};
   if (int at = _type->layout.FindName(name); at >= 0) return SlotAt(at);
-  if (_extra)
-    for (Extra& e : *_extra)
+  if (_rare)
+    for (Extra& e : _rare->extra)
       if (e.def.name == name) return {e.key, &e.def, &e.cell};
   return {};
 }
@@ -102,8 +101,8 @@ SpecObject::SlotRef SpecObject::FindSlot(VYKISpecAttrKey* key) {
   if (!key) return {};
   int at = _type->layout.Find(key);
   if (at >= 0) return SlotAt(at);
-  if (_extra)
-    for (Extra& e : *_extra)
+  if (_rare)
+    for (Extra& e : _rare->extra)
       if (e.key == key) return {e.key, &e.def, &e.cell};
   // A key of another catalog for an attribute of the same name still reaches it.
   return FindSlotByName(key->GetName());
@@ -181,8 +180,8 @@ void SpecObject::CopyCell(const Cell& from, Cell& to, const AttrDef& def) {
 void SpecObject::Detach() {
   if (_cells)
     for (std::size_t i = 0; i < _type->layout.slots.size(); ++i) ClearCell(_cells[i], *_type->layout.slots[i].def);
-  if (_extra)
-    for (Extra& e : *_extra) ClearCell(e.cell, e.def);
+  if (_rare)
+    for (Extra& e : _rare->extra) ClearCell(e.cell, e.def);
   _container = nullptr;
   _startUp = nullptr;
 }
@@ -233,8 +232,7 @@ VYKISpecAttrKey* SpecObject::AddAttribute(const VYKUnicodeString& name, int kind
     Raise("BadAttribute", "unknown attribute kind " + std::to_string(kind) + " for " + n);
   if (FindSlotByName(n.c_str())) Raise("BadAttribute", _name + " already has an attribute \"" + n + "\"");
   VYKISpecAttrKey* key = InternKey(_type->catalogName, n);
-  if (!_extra) _extra = new std::vector<Extra>;
-  _extra->push_back({key, AttrDef{n, static_cast<VYKAttrKind>(kind), false}, Cell()});
+  Rare().extra.push_back({key, AttrDef{n, static_cast<VYKAttrKind>(kind), false}, Cell()});
   key->AddRef();
   return key;
 }
@@ -525,10 +523,9 @@ VYKIDocument* SpecObject::GetDocument() { return _container ? _container->GetOwn
 void SpecObject::SetProperty(const char* name, int on) {
   if (!name) return;
   if (on) {
-    if (!_properties) _properties = new std::set<std::string>;
-    _properties->insert(name);
-  } else if (_properties) {
-    _properties->erase(name);
+    Rare().properties.insert(name);
+  } else if (_rare) {
+    _rare->properties.erase(name);
   }
 }
 

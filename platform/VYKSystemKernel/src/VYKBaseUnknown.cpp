@@ -19,7 +19,7 @@ long g_liveObjects = 0;
 // or ties of an extension keyed by interface. Insertion order is kept so that teardown runs in
 // reverse creation order.
 namespace {
-// A list of a few items kept inline; more spill to the heap. Most objects have one to three
+// A list of a few items kept inline; more spill to the heap. Most objects have one or two
 // extensions and remember as many answers.
 template <class T, std::size_t N>
 class SmallList {
@@ -63,7 +63,7 @@ class VYKExtensionSet {
     const void* key;  // the metaclass of an extension, the identifier of a tie
     VYKBaseUnknown* object;
   };
-  SmallList<Item, 3> items;
+  SmallList<Item, 2> items;
   // Interfaces a primary object already answered through an unconditional registration, and
   // the extension's answer; valid while the dictionary is as it was then (a registration
   // made since may be nearer on the object's late-type chain).
@@ -71,7 +71,7 @@ class VYKExtensionSet {
     const IID* iid;
     void* answer;  // the interface pointer the extension gave
   };
-  SmallList<Answer, 3> answered;
+  SmallList<Answer, 2> answered;
   unsigned long answeredGeneration = 0;
   VYKBaseUnknown* FindExtension(const VYKMetaClass* meta) const {
     for (std::size_t i = 0; i < items.size(); ++i)

@@ -39,9 +39,21 @@ namespace {
 //   bit 31: failure; bits 30..24: 0x5A marker; bits 23..0: record index.
 constexpr std::uint32_t kMarker = 0x5Au << 24;
 constexpr std::uint32_t kMarkerMask = 0x7Fu << 24;
+using RecordKey = std::tuple<bool, std::string, int, std::string>;
+using RecordView = std::tuple<bool, std::string_view, int, std::string_view>;
+// Orders keys and views of keys alike, so that a look-up needs no key built.
+struct ByView {
+  using is_transparent = void;
+  static RecordView View(const RecordKey& k) { return {std::get<0>(k), std::get<1>(k), std::get<2>(k), std::get<3>(k)}; }
+  static const RecordView& View(const RecordView& k) { return k; }
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const {
+    return View(a) < View(b);
+  }
+};
 struct Records {
   std::vector<VYKError::ReturnRecord> list;
-  std::map<std::tuple<bool, std::string, int, std::string>, std::uint32_t, std::less<>> index;
+  std::map<RecordKey, std::uint32_t, ByView> index;
 };
 Records& TheRecords() {
   static auto* r = new Records;
@@ -59,14 +71,14 @@ HRESULT VYKError::GetReturn(int successFlag, VYKError* error, VYKBaseUnknown*, c
   Records& r = TheRecords();
   // Looked up by views: a call site seen before costs no allocation.
   const std::string_view where = file ? file : "";
-  auto it = r.index.find(std::make_tuple(success, where, line, kind));
+  auto it = r.index.find(RecordView(success, where, line, kind));
   std::uint32_t idx;
   if (it != r.index.end()) {
     idx = it->second;
   } else {
     idx = static_cast<std::uint32_t>(r.list.size());
     r.list.push_back({success, std::string(where), line, std::string(kind)});
-    r.index.emplace(std::make_tuple(success, std::string(where), line, std::string(kind)), idx);
+    r.index.emplace(RecordKey(success, std::string(where), line, std::string(kind)), idx);
   }
   std::uint32_t code = (success ? 0u : 0x80000000u) | kMarker | (idx & 0xFFFFFFu);
   return static_cast<HRESULT>(code);
