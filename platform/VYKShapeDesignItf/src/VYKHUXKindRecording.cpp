@@ -91,11 +91,23 @@ VYKISpecAttrAccess_var HolderOf(VYKBaseUnknown* feature, const char* attribute, 
   return key ? typeObject : nullptr;
 }
 
+// Where one role of a call is written, found once for all its arguments: storing a value of a
+// role never moves where that role lives.
+struct Holder {
+  const char* attribute = nullptr;
+  VYKISpecAttrAccess_var access;
+  VYKISpecAttrKey_var key;
+};
+
 // `position` is the argument's place among those of the call that share its role (1 for the
 // first); 0 appends to a list.
-void Store(VYKBaseUnknown* feature, const KindArg& arg, const char* attribute, int position) {
-  VYKISpecAttrKey_var key;
-  VYKISpecAttrAccess_var holder = HolderOf(feature, attribute, key);
+void Store(VYKBaseUnknown* feature, const KindArg& arg, const char* attribute, int position, Holder& found) {
+  if (!found.attribute || std::strcmp(found.attribute, attribute) != 0) {
+    found.attribute = attribute;
+    found.access = HolderOf(feature, attribute, found.key);
+  }
+  const VYKISpecAttrAccess_var& holder = found.access;
+  const VYKISpecAttrKey_var& key = found.key;
   if (!holder) return;
   const bool list = holder->IsAttrList(key) != 0;
   if (!list && position != 1) return;  // a single value takes the first argument of its role
@@ -131,17 +143,18 @@ HRESULT Record(VYKBaseUnknown* feature, const char* operation, std::initializer_
     for (const KindArg& arg : args) texts.push_back(arg.Text());
     vykhooks::Call(operation, NameOf(feature), texts);
   }
+  Holder found;
   for (const KindArg* a = args.begin(); a != args.end(); ++a) {
     const char* role = a->role;
     if (!*role) continue;
     if (role[0] == '+') {
-      Store(feature, *a, role + 1, 0);
+      Store(feature, *a, role + 1, 0, found);
       continue;
     }
     // Its place among the call's arguments of the same role: a setter has a handful.
     int position = 1;
     for (const KindArg* b = args.begin(); b != a; ++b) position += std::strcmp(b->role, role) == 0 ? 1 : 0;
-    Store(feature, *a, role, position);
+    Store(feature, *a, role, position, found);
   }
   return S_OK;
 }

@@ -125,6 +125,9 @@ class SpecObject : public VYKISpecObject,
 
  public:
   SpecObject(const TypeDef* type, Container* container, SpecObject* startUp, const std::string& name);
+  // A feature is made with its values' cells behind it, in one block: New, never plain new.
+  static SpecObject* New(const TypeDef* type, Container* container, SpecObject* startUp, const std::string& name);
+  static void operator delete(void* p) { ::operator delete(p); }
 
   // VYKISpecObject
   VYKUnicodeString GetName() override { return VYKUnicodeString(_name); }

@@ -110,7 +110,7 @@ SpecObject* Container::StartUp(std::string_view type, std::string_view file) {
     auto known = def->startUps.find(type);
     if (known == def->startUps.end()) return nullptr;
     if (vykhooks::g_observing && vykhooks::StartUpMissing(std::string(type))) return nullptr;
-    auto* su = new SpecObject(FindType(*known), this, nullptr, *known);
+    auto* su = SpecObject::New(FindType(*known), this, nullptr, *known);
     it = byType.emplace(*known, VYKISpecObject_var::Adopt(su)).first;
   } else if (vykhooks::g_observing && vykhooks::StartUpMissing(std::string(type))) {
     return nullptr;
@@ -147,7 +147,7 @@ SpecObject* Container::NewFeature(const TypeDef* type, SpecObject* startUp, cons
   } else {
     n = name;
   }
-  auto* f = new SpecObject(type, this, startUp, n);
+  auto* f = SpecObject::New(type, this, startUp, n);
   _features.push_back(VYKISpecObject_var::Adopt(f));
   return f;
 }

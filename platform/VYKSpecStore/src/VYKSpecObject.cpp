@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "VYKError.h"
@@ -47,15 +48,28 @@ void BuildLayout(TypeDef& type) {
   }
 }
 
+SpecObject* SpecObject::New(const TypeDef* type, Container* container, SpecObject* startUp, const std::string& name) {
+  static_assert(sizeof(SpecObject) % alignof(Cell) == 0, "the cells follow the object");
+  void* block = ::operator new(sizeof(SpecObject) + type->layout.slots.size() * sizeof(Cell));
+  try {
+    return ::new (block) SpecObject(type, container, startUp, name);
+  } catch (...) {
+    ::operator delete(block);
+    throw;
+  }
+}
+
 SpecObject::SpecObject(const TypeDef* type, Container* container, SpecObject* startUp, const std::string& name)
     : _type(type), _container(container), _startUp(startUp), _name(name) {
-  if (!_type->layout.slots.empty()) _cells = new Cell[_type->layout.slots.size()];
+  const std::size_t count = _type->layout.slots.size();
+  if (count == 0) return;
+  _cells = reinterpret_cast<Cell*>(reinterpret_cast<unsigned char*>(this) + sizeof(SpecObject));
+  for (std::size_t i = 0; i < count; ++i) new (&_cells[i]) Cell();
 }
 
 SpecObject::~SpecObject() {
   Detach();
-  delete[] _cells;
-  delete _rare;
+  delete _rare;  // the cells hold nothing more once detached, and go with the object's block
 }
 
 HRESULT SpecObject::QueryOwnInterface(const IID& iid, void** out) {

@@ -174,19 +174,20 @@ class VYKExtensionKit {
     ext->_extensions->items.push_back({VYKCanonicalIID(iid), tie});
   }
   static HRESULT QueryLocal(VYKBaseUnknown* obj, const IID& iid, void** out) { return obj->QueryLocal(iid, out); }
-  static HRESULT QueryAnswered(VYKBaseUnknown* extended, const IID& iid, void** out) {
+  static HRESULT QueryAnswered(VYKBaseUnknown* extended, const IID& iid, void** out, bool byValue) {
     VYKExtensionSet* set = extended->_extensions;
     if (!set || set->answered.empty()) return E_NOINTERFACE;
     if (set->answeredGeneration != g_vykDictionaryGeneration) {
       set->answered.clear();
       return E_NOINTERFACE;
     }
-    // The same identifier object first; then an equal one defined elsewhere.
+    // By the identifier's address, or else by its value.
     auto& answered = set->answered;
     std::size_t at = 0;
-    while (at < answered.size() && answered[at].iid != &iid) ++at;
-    if (at == answered.size())
-      for (at = 0; at < answered.size() && !(*answered[at].iid == iid);) ++at;
+    if (byValue)
+      while (at < answered.size() && !(*answered[at].iid == iid)) ++at;
+    else
+      while (at < answered.size() && answered[at].iid != &iid) ++at;
     if (at == answered.size()) return E_NOINTERFACE;
     // The extension answers an interface the same way every time: its answer is handed out
     // again, with a reference on the object it shares its count with.
@@ -225,12 +226,14 @@ HRESULT VYKBaseUnknown::QueryInterface(const IID& iid, void** out) {
     if (SUCCEEDED(QueryLocal(iid, out))) return S_OK;
     return _outer->QueryInterface(iid, out);
   }
-  // What was remembered first: it is never an interface the object answers itself, which
-  // does not change, so asking it before the object's own interfaces changes no answer.
-  if (!_dying && SUCCEEDED(VYKExtensionKit::QueryAnswered(this, iid, out))) return S_OK;
+  // What was remembered first, by the identifier's address: it is never an interface the object
+  // answers itself, which does not change, so asking it before the object's own interfaces
+  // changes no answer. An equal identifier at another address is looked for after them.
+  if (!_dying && SUCCEEDED(VYKExtensionKit::QueryAnswered(this, iid, out, false))) return S_OK;
   if (SUCCEEDED(QueryOwnInterface(iid, out))) return S_OK;
   // While it is destroyed, an object makes no new extension: nothing would free it.
   if (_dying) return E_NOINTERFACE;
+  if (SUCCEEDED(VYKExtensionKit::QueryAnswered(this, iid, out, true))) return S_OK;
 
   VYKMetaClass* meta = nullptr;
   const IID* canonical = nullptr;
