@@ -44,7 +44,9 @@ using RecordView = std::tuple<bool, std::string_view, int, std::string_view>;
 // Orders keys and views of keys alike, so that a look-up needs no key built.
 struct ByView {
   using is_transparent = void;
-  static RecordView View(const RecordKey& k) { return {std::get<0>(k), std::get<1>(k), std::get<2>(k), std::get<3>(k)}; }
+  static RecordView View(const RecordKey& k) {
+    return {std::get<0>(k), std::get<1>(k), std::get<2>(k), std::get<3>(k)};
+  }
   static const RecordView& View(const RecordView& k) { return k; }
   template <class A, class B>
   bool operator()(const A& a, const B& b) const {
