@@ -1,7 +1,7 @@
 // The client's point road: three length parameters, then the point by coordinates, for N points
 // in one document; then each point read back ("Type", "TypeObject", its three values, the datum
 // mark); then the document closed. With OpenCASCADE found, the same road in OCAF runs in the same
-// process right after, and the ratios are printed beside the figures.
+// process just before, and the ratios are printed beside the figures.
 //
 // Each size is best run in a process of its own, on a fresh heap:
 //   hux_bench --benchmark_filter='BM_PointRoad/100000$'
@@ -114,9 +114,15 @@ void Report(benchmark::State& state, const char* prefix, const RoadFigures& f, i
   if (f.allocations > 0) state.counters[name("allocs")] = f.allocations / n;
 }
 
+// The reference road runs first, on the fresh heap; the library's road then starts on what it
+// gave back (BM_OcafPointRoad runs the reference alone, for its figures on a fresh heap).
 void BM_PointRoad(benchmark::State& state) {
   const int points = static_cast<int>(state.range(0));
   WarmUp();
+#ifdef HUX_BENCH_OCAF
+  RoadFigures ocaf = RunOcafPointRoad(points);
+  benchmark::DoNotOptimize(ocaf.checksum);
+#endif
   RoadFigures hux;
   for (auto _ : state) {
     hux = RunHuxPointRoad(points);
@@ -124,8 +130,6 @@ void BM_PointRoad(benchmark::State& state) {
   }
   Report(state, "", hux, points);
 #ifdef HUX_BENCH_OCAF
-  RoadFigures ocaf = RunOcafPointRoad(points);
-  benchmark::DoNotOptimize(ocaf.checksum);
   Report(state, "ocaf_", ocaf, points);
   state.counters["x_create"] = hux.createSeconds / ocaf.createSeconds;
   state.counters["x_read"] = hux.readSeconds / ocaf.readSeconds;
@@ -134,6 +138,19 @@ void BM_PointRoad(benchmark::State& state) {
 #endif
 }
 BENCHMARK(BM_PointRoad)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+#ifdef HUX_BENCH_OCAF
+void BM_OcafPointRoad(benchmark::State& state) {
+  const int points = static_cast<int>(state.range(0));
+  RoadFigures ocaf;
+  for (auto _ : state) {
+    ocaf = RunOcafPointRoad(points);
+    benchmark::DoNotOptimize(ocaf.checksum);
+  }
+  Report(state, "ocaf_", ocaf, points);
+}
+BENCHMARK(BM_OcafPointRoad)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+#endif
 
 const bool g_million = [] {
   if (const char* on = std::getenv("HUX_BENCH_MILLION"); on && *on && *on != '0')
