@@ -6,9 +6,7 @@
 
 #include <chrono>
 #include <cstddef>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <unordered_map>
 
@@ -17,29 +15,10 @@
 #include "VYKISpecAttrAccess.h"
 #include "VYKKeySetVYKHybridShape.h"
 #include "VYKTesting.h"
+#include "bench_alloc.h"
 
-// What the process asks of the global allocator, the libraries included (the program's
-// replacement serves them all): bytes asked in all, and bytes held now. One thread, so plain
-// counters. Each block keeps its size in a header in front of it.
-static std::size_t g_allocated = 0;
-static std::size_t g_held = 0;
-constexpr std::size_t kHeader = alignof(std::max_align_t);
-
-void* operator new(std::size_t size) {
-  auto* base = static_cast<unsigned char*>(std::malloc(size + kHeader));
-  if (!base) throw std::bad_alloc();
-  *reinterpret_cast<std::size_t*>(base) = size;
-  g_allocated += size;
-  g_held += size;
-  return base + kHeader;
-}
-void operator delete(void* p) noexcept {
-  if (!p) return;
-  unsigned char* base = static_cast<unsigned char*>(p) - kHeader;
-  g_held -= *reinterpret_cast<std::size_t*>(base);
-  std::free(base);
-}
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+using benchalloc::g_allocated;
+using benchalloc::g_held;
 
 namespace {
 

@@ -19,6 +19,7 @@
 //
 // No step catches an error of its own, except the attribute-access queries of the kind stamp
 // (see AttributeAccessOf).
+#include <cstring>
 #include <utility>
 
 #include "VYKError.h"
@@ -30,10 +31,17 @@
 #include "VYKSmartPtr.h"
 #include "VYKTezKinds.h"
 #include "VYKTypes.h"
+#include "VYKUnicodeString.h"
 
 class VYKExport VYKHUXFactoryProtocol {
  public:
   VYKHUXFactoryProtocol() = delete;
+
+  // A name constant (a late type's char constant, or any text that outlives the call) seen as
+  // a string without copying it; null gives the empty string.
+  static VYKUnicodeString ConstantName(const char* name) {
+    return name ? VYKUnicodeString(name, std::strlen(name), VYKUnicodeString::LiteralTag{}) : VYKUnicodeString();
+  }
 
   // The knowledge-function hook. The status is not looked at.
   static void LoadKnowledgeFunctions(VYKBoolean& flag);

@@ -3,6 +3,9 @@
 // they held when closed.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "VYKCatalogSettings.h"
 #include "VYKICatalogManager.h"
 #include "VYKIDocument.h"
@@ -320,6 +323,115 @@ TEST_F(SpecStore, JournalAndFaultPlanSeeTheStoreCalls) {
   plan.HideStartUp("TstLine");
   EXPECT_FALSE(part.Make("TstLine"));
   EXPECT_TRUE(part.Make("TstKind"));
+}
+
+// Each type's attributes are laid out once, its super types' first: a value lands in its own
+// attribute whatever the type that declared it, and no two attributes share a place.
+TEST_F(SpecStore, AttributesOfSuperTypesAreReachedThroughTheSubTypesLayout) {
+  Part part;
+  part.Open();
+  VYKISpecObject_var p = part.Make("TstPoint"), l = part.Make("TstLine");
+  VYKISpecAttrAccess_var pa(p);
+  VYKISpecAttrKey_var visu = Key(l, "VisuGraph"), type = Key(p, "Type");  // the super type's key, from another type
+  pa->SetInteger(visu, 0x10000000);
+  pa->SetInteger(type, 3);
+  EXPECT_EQ(pa->GetInteger(visu), 0x10000000);
+  EXPECT_EQ(pa->GetInteger(type), 3);
+  EXPECT_FALSE(VYKISpecAttrAccess_var(l)->IsValuated(visu)) << "the line has a place of its own";
+  VYKListValVYKISpecAttrKey_var keys;
+  pa->ListAttrKeys(keys);
+  std::vector<std::string> names;
+  for (int i = 1; i <= keys.Size(); ++i) names.emplace_back(keys[i]->GetName());
+  EXPECT_EQ(names, (std::vector<std::string>{"VisuGraph", "Component", "Type", "TypeObject", "Values"}))
+      << "the super type's attributes first, each once";
+}
+
+TEST_F(SpecStore, AValueOverwrittenByOneOfAnotherSize) {
+  Part part;
+  part.Open();
+  VYKISpecObject_var l = part.Make("TstLine"), a = part.Make("TstKind"), b = part.Make("TstKind");
+  VYKISpecAttrAccess_var la(l);
+  VYKISpecAttrKey_var label = Key(l, "Label"), start = Key(l, "Start");
+  const std::string longText(200, 'x');
+  for (const std::string& text : {std::string("a"), longText, std::string(), std::string("short again")}) {
+    SCOPED_TRACE(text.size());
+    la->SetString(label, text.c_str());
+    EXPECT_EQ(la->GetString(label).ToStdString(), text);
+  }
+  la->SetSpecObject(start, a);
+  la->SetSpecObject(start, b);  // the first value is let go, the second held
+  VYKISpecObject_var held = VYKISpecObject_var::Adopt(la->GetSpecObject(start));
+  EXPECT_EQ(held.Get(), b.Get());
+  la->SetSpecObject(start, nullptr);
+  EXPECT_FALSE(VYKISpecObject_var::Adopt(la->GetSpecObject(start)));
+  EXPECT_TRUE(la->IsValuated(start)) << "a null value is still a value";
+
+  // A component overwritten: the old value no longer has this feature as its father.
+  VYKISpecObject_var p = part.Make("TstPoint");
+  VYKISpecAttrAccess_var pa(p);
+  VYKISpecAttrKey_var typeObject = Key(p, "TypeObject");
+  pa->SetSpecObject(typeObject, a);
+  pa->SetSpecObject(typeObject, b);
+  EXPECT_FALSE(VYKISpecObject_var::Adopt(a->GetFather()));
+  EXPECT_EQ(VYKISpecObject_var::Adopt(b->GetFather()).Get(), p.Get());
+}
+
+TEST_F(SpecStore, AListAttributeGrowsAndIsCopiedWithItsFeature) {
+  Part part;
+  part.Open();
+  VYKISpecObject_var p = part.Make("TstPoint");
+  VYKISpecAttrAccess_var pa(p);
+  VYKISpecAttrKey_var values = Key(p, "Values");
+  constexpr int kCount = 100;
+  for (int i = 1; i <= kCount; ++i) pa->SetDouble(values, 0.5 * i);
+  ASSERT_EQ(pa->GetListSize(values), kCount);
+  pa->SetDouble(values, -1.0, 50);
+  pa->SetDouble(values, 7.0, kCount + 1);  // one past the end appends
+  ASSERT_EQ(pa->GetListSize(values), kCount + 1);
+  for (int i = 1; i <= kCount; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(pa->GetDouble(values, i), i == 50 ? -1.0 : 0.5 * i);
+  }
+  EXPECT_EQ(pa->GetDouble(values, kCount + 1), 7.0);
+  EXPECT_FALSE(vyktest::TakeMessage(vyktest::CatchPlatformError([&] { pa->GetDouble(values, kCount + 2); })).empty());
+
+  VYKISpecObject_var copy = VYKISpecObject_var::Adopt(p->Instanciate("", nullptr, 0));
+  VYKISpecAttrAccess_var ca(copy);
+  pa->SetDouble(values, 99.0, 1);
+  EXPECT_EQ(ca->GetListSize(values), kCount + 1);
+  EXPECT_EQ(ca->GetDouble(values, 1), 0.5) << "the copy has values of its own";
+
+  pa->UnsetValue(values);
+  EXPECT_EQ(pa->GetListSize(values), 0);
+  pa->SetDouble(values, 2.0);
+  EXPECT_EQ(pa->GetListSize(values), 1);
+  EXPECT_EQ(pa->GetDouble(values, 1), 2.0);
+}
+
+TEST_F(SpecStore, AnObjectOfATypeFromASecondCatalog) {
+  dir.Write("TstMore.feat",
+            "catalog TstMore\nuses TstShapes.feat\ntype TstArc : TstPoint\n  double Radius\n  string Label\n"
+            "startup TstArc\n");
+  Part part;
+  part.Open("TstMore.feat");
+  part.Open();
+  VYKISpecObject_var arc = part.Make("TstArc", "TstMore.feat"), line = part.Make("TstLine");
+  ASSERT_TRUE(arc);
+  VYKISpecAttrAccess_var aa(arc);
+  VYKISpecAttrKey_var radius = Key(arc, "Radius"), type = Key(arc, "Type"), label = Key(arc, "Label");
+  EXPECT_STREQ(radius->GetCatalogName(), "TstMore");
+  EXPECT_STREQ(type->GetCatalogName(), "TstShapes") << "inherited: the declaring catalog's key";
+  EXPECT_EQ(type.Get(), Key(line, "Type").Get());
+  aa->SetDouble(radius, 2.5);
+  aa->SetInteger(type, 1);
+  EXPECT_EQ(aa->GetDouble(radius), 2.5);
+  EXPECT_EQ(aa->GetInteger(type), 1);
+  // The main catalog's key of an attribute of the same name reaches the arc's own.
+  VYKISpecAttrKey_var lineLabel = Key(line, "Label");
+  ASSERT_NE(lineLabel.Get(), label.Get());
+  aa->SetString(lineLabel, "by name");
+  EXPECT_EQ(aa->GetString(label).ToStdString(), "by name");
+  EXPECT_TRUE(arc->IsSubTypeOf("TstGeom"));
 }
 
 }  // namespace

@@ -57,6 +57,19 @@ class Thing : public VYKBaseUnknown {
 };
 VYKImplementClass(Thing, 1, VYKBaseUnknown, "VYKNull", "Tests")
 
+// A thing whose chain is that of a late type: the kernel remembers per late type what the
+// dictionary answered.
+class TypedThing : public Thing {
+ public:
+  explicit TypedThing(const std::vector<std::string>& chain) : Thing(chain), _record(VYKGetLateTypeRecord(chain)) {}
+
+ protected:
+  VYKLateTypeRecord* GetLateTypeRecord() const override { return _record; }
+
+ private:
+  VYKLateTypeRecord* _record;
+};
+
 int g_createdA = 0, g_createdLeafA = 0, g_createdImplC = 0;
 
 // BOA extensions of TestIA: one on "Mid", a nearer one on "Leaf".
@@ -110,7 +123,9 @@ class ExtB : public TestIB {
   }
 };
 VYKImplementClass(ExtB, 2, VYKBaseUnknown, "Root", "Tests")
+int g_conditionRuns = 0;
 int AllowB(VYKBaseUnknown* extended, const IID&) {
+  ++g_conditionRuns;
   auto* t = dynamic_cast<Thing*>(extended);
   return t && t->allowB ? 1 : 0;
 }
@@ -299,6 +314,86 @@ TEST_F(Fixture, ARegistrationMadeLaterIsSeenByObjectsAskedBefore) {
   static VYKFillDictionary late(LateExtA::MetaObject(), TestIA::MetaObject(), &VYKCreateBOA<LateExtA>);
   EXPECT_EQ(TestIA_var(t)->Who(), "late");
   t->Release();
+}
+
+// What the kernel remembers per late type and per object must not change an answer.
+class LateTypedExtA : public ExtA {
+  VYKDeclareClass;
+
+ public:
+  std::string Who() override { return "typed late"; }
+};
+VYKImplementClass(LateTypedExtA, 2, ExtA, "TypedLeaf", "Tests")
+class LonelyExtA : public ExtA {
+  VYKDeclareClass;
+
+ public:
+  std::string Who() override { return "lonely"; }
+};
+VYKImplementClass(LonelyExtA, 2, ExtA, "TypedLonely", "Tests")
+
+TEST_F(Fixture, ARegistrationAddedAfterAQueryWasCachedForTheLateType) {
+  TypedThing* asked = new TypedThing({"TypedLeaf", "Mid", "Root"});
+  TypedThing* lonely = new TypedThing({"TypedLonely"});
+  EXPECT_EQ(TestIA_var(asked)->Who(), "mid");
+  EXPECT_FALSE(TestIA_var(lonely)) << "nothing answers: remembered as such";
+  static VYKFillDictionary late(LateTypedExtA::MetaObject(), TestIA::MetaObject(), &VYKCreateBOA<LateTypedExtA>);
+  static VYKFillDictionary first(LonelyExtA::MetaObject(), TestIA::MetaObject(), &VYKCreateBOA<LonelyExtA>);
+  EXPECT_EQ(TestIA_var(asked)->Who(), "typed late") << "the object asked before";
+  TypedThing* fresh = new TypedThing({"TypedLeaf", "Mid", "Root"});
+  EXPECT_EQ(TestIA_var(fresh)->Who(), "typed late") << "a new object of the same late type";
+  EXPECT_EQ(TestIA_var(lonely)->Who(), "lonely") << "a late type that had no answer";
+  for (Thing* t : {static_cast<Thing*>(asked), static_cast<Thing*>(lonely), static_cast<Thing*>(fresh)}) t->Release();
+}
+
+TEST_F(Fixture, AConditionRunsAtEveryQueryOfATypedObject) {
+  TypedThing* t = new TypedThing({"Leaf", "Mid", "Root"});
+  const int before = g_conditionRuns;
+  for (bool allow : {true, false, true, true}) {
+    SCOPED_TRACE(allow);
+    t->allowB = allow;
+    EXPECT_EQ(!!TestIB_var(t), allow);
+  }
+  EXPECT_EQ(g_conditionRuns - before, 4) << "one run per query, none remembered";
+  t->Release();
+}
+
+// Identifiers are values: one made on the spot answers as the interface's own does, and one made
+// again at the same place with another name is never taken for the first.
+TEST_F(Fixture, IdentifiersMadeOnTheSpotAnswerByTheirValue) {
+  for (Thing* t : {static_cast<Thing*>(new TypedThing({"Leaf", "Mid", "Root"})), new Thing({"Leaf", "Mid", "Root"})}) {
+    TestIA_var own(t);  // remembered by the object under the interface's own identifier
+    // The answer is given back through its own interface: a conditional one is a tear-off with a
+    // count of its own.
+    using Release = void (*)(void*);
+    const Release releaseA = [](void* p) { static_cast<TestIA*>(p)->Release(); };
+    const Release releaseB = [](void* p) { static_cast<TestIB*>(p)->Release(); };
+    const Release releaseC = [](void* p) { static_cast<TestIC*>(p)->Release(); };
+    const struct {
+      const char* name;
+      bool answers;
+      Release release;
+    } cases[] = {{"TestIA", true, releaseA},
+                 {"TestIB", true, releaseB},
+                 {"TestNoSuchItf", false, nullptr},
+                 {"TestIA", true, releaseA},
+                 {"TestIC", true, releaseC}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      const std::string name = c.name;  // another text at another address
+      IID asked{name.c_str()};
+      void* out = nullptr;
+      const HRESULT hr = t->QueryInterface(asked, &out);
+      EXPECT_EQ(SUCCEEDED(hr), c.answers);
+      EXPECT_EQ(out != nullptr, c.answers);
+      if (out && name == "TestIA") {
+        EXPECT_EQ(out, static_cast<void*>(own.Get()));
+      }
+      if (out) c.release(out);
+    }
+    own = nullptr;
+    t->Release();
+  }
 }
 
 TEST(Dictionary, ListsRegistrationsWithClassAndInterface) {

@@ -43,10 +43,11 @@ HRESULT VYKHUXFactory::QueryOwnInterface(const IID& iid, void** out) {
 
 VYKISpecObject_var VYKHUXFactory::InstanciateFeature(const char* typeName) {
   VYKIContainer_var container(static_cast<VYKBaseUnknown*>(this));
-  VYKISpecObject_var feature = VYKTezFactoryUtilities::InstanciateHUXStartUp(VYKUnicodeString(typeName), container);
+  VYKISpecObject_var feature =
+      VYKTezFactoryUtilities::InstanciateHUXStartUp(VYKHUXFactoryProtocol::ConstantName(typeName), container);
 
   // A direction belongs to the design concept of its part.
-  if (VYKUnicodeString(typeName).Compare(charHUXDirection) == 0) {
+  if (VYKHUXFactoryProtocol::ConstantName(typeName).Compare(charHUXDirection) == 0) {
     VYKIPrtContainer_var partContainer(container);
     if (!partContainer) return feature;
     VYKIKRVConceptManager_var partConcepts = VYKISpecObject_var::Adopt(partContainer->GetPart());

@@ -6,6 +6,7 @@
 #include "VYKFillDictionary.h"
 #include "VYKHUXFactoryProtocol.h"
 #include "VYKIHUXSweepUnspec.h"
+#include "VYKIAlgorithmConfiguration.h"
 #include "VYKINukParmFactory.h"
 #include "VYKIParmAsStored.h"
 #include "VYKISpecAttrAccess.h"
@@ -25,8 +26,8 @@ using Protocol = VYKHUXFactoryProtocol;
 // The unspecified sweep keeps its positioning inputs in a second object of its own, reachable
 // only through its "PositioningInputs".
 void AddPositioningInputs(const VYKISpecObject_var& sweep, const VYKIContainer_var& container) {
-  VYKISpecObject_var inputs =
-      VYKTezFactoryUtilities::InstanciateHUXStartUp(VYKUnicodeString(charHUXSweepUnspecPosInputs), container);
+  VYKISpecObject_var inputs = VYKTezFactoryUtilities::InstanciateHUXStartUp(
+      VYKHUXFactoryProtocol::ConstantName(charHUXSweepUnspecPosInputs), container);
   VYKISpecAttrSet_var set(sweep->GetImpl());
   VYKISpecAttrAccess_var access(sweep->GetImpl());
   if (!set || !access) return;
@@ -49,7 +50,7 @@ VYKISpecObject_var MakeTypeObject(const VYKIContainer_var& container, VYKTezKind
   VYKTry {
     const char* lateType = VYKTezKindLateType(family, index);
     if (!lateType) return result;
-    result = VYKTezFactoryUtilities::InstanciateHUXStartUp(VYKUnicodeString(lateType), container);
+    result = VYKTezFactoryUtilities::InstanciateHUXStartUp(VYKHUXFactoryProtocol::ConstantName(lateType), container);
     if (family == VYKTezKindFamily::Sweep &&
         index == Protocol::KindIndex<VYKTezKindFamily::Sweep, VYKIHUXSweepUnspec> && !!result)
       AddPositioningInputs(result, container);

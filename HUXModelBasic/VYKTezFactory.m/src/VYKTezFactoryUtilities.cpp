@@ -65,7 +65,10 @@ VYKISpecObject_var VYKTezFactoryUtilities::InstanciateHUXStartUp(VYKUnicodeStrin
   if (!container) return nullptr;
   VYKIKRVFeatureFactory_var factory(container);
   if (!factory) return nullptr;
-  return VYKISpecObject_var::Adopt(factory->InstanciateStartUp(type, kCatalogFile, ""));
+  // Both texts are constants: made once, not per call.
+  static constinit const VYKUnicodeString file = VYKUnicodeString::Literal(kCatalogFile);
+  static constinit const VYKUnicodeString noName;
+  return VYKISpecObject_var::Adopt(factory->InstanciateStartUp(type, file, noName));
 }
 
 HRESULT VYKTezFactoryUtilities::GetCurrentHUXFactory(const VYKIContainer_var& container, VYKIHUXFactory_var& factory) {

@@ -1,7 +1,12 @@
 #include "VYKGeoFactory.h"
 
+#include <cstdio>
+#include <iterator>
+#include <list>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -103,6 +108,14 @@ class GeoFactory : public VYKGeoFactory {
                 std::to_string(mode));
     if (it == _objects.end()) return E_FAIL;
     VYKBaseUnknown_var gone = std::move(it->second);  // released once the list no longer holds it
+    auto where = _where.find(gone->GetImpl());
+    if (--where->second.count == 0) {
+      _where.erase(where);
+    } else {  // the object was kept again later: its next entry answers for it now
+      auto next = std::next(it);
+      while (!next->second || next->second->GetImpl() != gone->GetImpl()) ++next;
+      where->second.first = next;
+    }
     _objects.erase(it);
     return S_OK;
   }
@@ -112,7 +125,7 @@ class GeoFactory : public VYKGeoFactory {
 
   std::string Add(VYKBaseUnknown* object, const char* kind) {
     std::string tag = Take(kind);
-    _objects.emplace_back(tag, VYKBaseUnknown_var(object));
+    Keep(tag, VYKBaseUnknown_var(object));
     return tag;
   }
 
@@ -124,21 +137,43 @@ class GeoFactory : public VYKGeoFactory {
 
  private:
   using Entry = std::pair<std::string, VYKBaseUnknown_var>;
+  using Objects = std::list<Entry>;
 
   // A new tag of that kind ("Line.2"). Taken only once the input has passed its checks, so that
   // a refused creation leaves no gap in the numbers.
-  std::string Take(const char* kind) { return std::string(kind) + "." + std::to_string(++_counters[kind]); }
-  void Keep(const VYKBaseUnknown_var& made) { _objects.emplace_back(vykgeo::TagOf(made), made); }
-  std::vector<Entry>::iterator Find(VYKBaseUnknown* object) {
-    VYKBaseUnknown* wanted = object ? object->GetImpl() : nullptr;
-    for (auto it = _objects.begin(); it != _objects.end(); ++it)
-      if (wanted && it->second.Get() && it->second->GetImpl() == wanted) return it;
-    return _objects.end();
+  std::string Take(const char* kind) {
+    auto counter = _counters.find(std::string_view(kind));
+    if (counter == _counters.end()) counter = _counters.emplace(kind, 0).first;
+    char number[16];
+    const int length = std::snprintf(number, sizeof number, ".%d", ++counter->second);
+    std::string tag;
+    tag.reserve(counter->first.size() + static_cast<std::size_t>(length));
+    tag.append(counter->first).append(number, static_cast<std::size_t>(length));
+    return tag;
+  }
+  void Keep(const VYKBaseUnknown_var& made) { Keep(vykgeo::TagOf(made), made); }
+  void Keep(std::string tag, const VYKBaseUnknown_var& made) {
+    _objects.emplace_back(std::move(tag), made);
+    // The first entry of an object answers for it, as a search from the oldest would find it.
+    if (!made) return;
+    auto [where, added] = _where.try_emplace(made->GetImpl(), Where{std::prev(_objects.end()), 0});
+    ++where->second.count;
+  }
+  // By the object's identity, whichever entry of the list holds it.
+  Objects::iterator Find(VYKBaseUnknown* object) {
+    if (!object) return _objects.end();
+    auto it = _where.find(object->GetImpl());
+    return it == _where.end() ? _objects.end() : it->second.first;
   }
 
   VYKTolerance _tolerance;
-  std::vector<Entry> _objects;  // in creation order
-  std::map<std::string, int> _counters;
+  Objects _objects;  // in creation order
+  struct Where {
+    Objects::iterator first;  // its oldest entry
+    int count;                // entries that hold it
+  };
+  std::unordered_map<VYKBaseUnknown*, Where> _where;  // by identity
+  std::map<std::string, int, std::less<>> _counters;
 };
 VYKImplementClass(GeoFactory, 1, VYKBaseUnknown, "VYKNull", "VYKGeometryItf")
 

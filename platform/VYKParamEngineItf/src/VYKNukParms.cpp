@@ -5,6 +5,7 @@
 // and converted for the engine's units.
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "VYKFillDictionary.h"
@@ -166,20 +167,20 @@ class VYKNukParmValue : public VYKINukParm, public VYKIParmAsStored {
   }
   double ValueStored() override { return Stored(); }
 
-  int UserAccess() override { return ReadInteger("UserAccess"); }
+  int UserAccess() override { return ReadInteger(kUserAccess); }
   HRESULT SetUserAccess(int mode) override {
     VYK_OBSERVE("VYKINukParm::SetUserAccess", OwnName(), std::to_string(mode));
-    return WriteInteger("UserAccess", mode);
+    return WriteInteger(kUserAccess, mode);
   }
-  VYKBoolean Visibility() override { return ReadBoolean("Visible"); }
+  VYKBoolean Visibility() override { return ReadBoolean(kVisible); }
   HRESULT SetVisibility(VYKBoolean visible) override {
     VYK_OBSERVE("VYKINukParm::SetVisibility", OwnName(), std::to_string(visible ? 1 : 0));
-    return WriteBoolean("Visible", visible);
+    return WriteBoolean(kVisible, visible);
   }
-  VYKBoolean IsHidden() override { return ReadBoolean("Hidden"); }
+  VYKBoolean IsHidden() override { return ReadBoolean(kHidden); }
   HRESULT SetHidden(VYKBoolean hidden) override {
     VYK_OBSERVE("VYKINukParm::SetHidden", OwnName(), std::to_string(hidden ? 1 : 0));
-    return WriteBoolean("Hidden", hidden);
+    return WriteBoolean(kHidden, hidden);
   }
 
   VYKIParmManipulator_var CreateManipulator() override { return _manipulator.Create(OwnName()); }
@@ -203,9 +204,9 @@ class VYKNukParmValue : public VYKINukParm, public VYKIParmAsStored {
   // The first value and flags, given by the factory when it makes the parameter.
   void Initialise(double engineValue) {
     Store(engineValue * Kind().storedPerEngineUnit);
-    WriteInteger("UserAccess", 1);
-    WriteBoolean("Visible", 0);
-    WriteBoolean("Hidden", 0);
+    WriteInteger(kUserAccess, 1);
+    WriteBoolean(kVisible, 0);
+    WriteBoolean(kHidden, 0);
   }
 
  protected:
@@ -215,49 +216,63 @@ class VYKNukParmValue : public VYKINukParm, public VYKIParmAsStored {
   }
 
  private:
-  vykspec::SpecObject* Self() { return dynamic_cast<vykspec::SpecObject*>(GetImpl()); }
+  // The parameter object and its kind, found once: the extension lives as long as its object.
+  vykspec::SpecObject* Self() {
+    if (!_resolved) {
+      _resolved = true;
+      _self = dynamic_cast<vykspec::SpecObject*>(GetImpl());
+      _kind = &KindOf(_self && _self->Type() ? _self->Type()->name : std::string());
+    }
+    return _self;
+  }
   std::string OwnName() {
     vykspec::SpecObject* self = Self();
     return self ? self->GetName().ToStdString() : std::string();
   }
   const ParmKind& Kind() {
-    vykspec::SpecObject* self = Self();
-    return KindOf(self && self->Type() ? self->Type()->name : std::string());
+    Self();
+    return *_kind;
   }
-  // The key of one of the parameter's own attributes; the parameter's reference to it is
-  // dropped at once, the key living for the process.
-  VYKISpecAttrKey* Key(vykspec::SpecObject* self, const char* name) {
-    VYKISpecAttrKey_var key = VYKISpecAttrKey_var::Adopt(self->GetAttrKey(name));
-    return key.Get();
+  // The key of one of the parameter's own attributes; every parameter type is of one catalog,
+  // so one key per attribute serves them all. Keys live for the process.
+  enum Attribute { kValue, kUserAccess, kVisible, kHidden, kAttributes };
+  static VYKISpecAttrKey* Key(vykspec::SpecObject* self, Attribute attribute) {
+    static const char* const names[kAttributes] = {"Value", "UserAccess", "Visible", "Hidden"};
+    static VYKISpecAttrKey* keys[kAttributes] = {};
+    if (!keys[attribute]) {
+      VYKISpecAttrKey_var key = VYKISpecAttrKey_var::Adopt(self->GetAttrKey(names[attribute]));
+      keys[attribute] = key.Get();
+    }
+    return keys[attribute];
   }
   double Stored() {
     vykspec::SpecObject* self = Self();
     if (!self) return 0.0;
-    return self->GetDouble(Key(self, "Value"), 0);
+    return self->GetDouble(Key(self, kValue), 0);
   }
   HRESULT Store(double stored) {
     vykspec::SpecObject* self = Self();
     if (!self) return E_FAIL;
     Unobserved quiet;
-    self->SetDouble(Key(self, "Value"), stored, 0);
+    self->SetDouble(Key(self, kValue), stored, 0);
     return S_OK;
   }
-  int ReadInteger(const char* name) {
+  int ReadInteger(Attribute name) {
     vykspec::SpecObject* self = Self();
     return self ? self->GetInteger(Key(self, name), 0) : 0;
   }
-  HRESULT WriteInteger(const char* name, int value) {
+  HRESULT WriteInteger(Attribute name, int value) {
     vykspec::SpecObject* self = Self();
     if (!self) return E_FAIL;
     Unobserved quiet;
     self->SetInteger(Key(self, name), value, 0);
     return S_OK;
   }
-  VYKBoolean ReadBoolean(const char* name) {
+  VYKBoolean ReadBoolean(Attribute name) {
     vykspec::SpecObject* self = Self();
     return self && self->GetBoolean(Key(self, name), 0) ? 1 : 0;
   }
-  HRESULT WriteBoolean(const char* name, VYKBoolean value) {
+  HRESULT WriteBoolean(Attribute name, VYKBoolean value) {
     vykspec::SpecObject* self = Self();
     if (!self) return E_FAIL;
     Unobserved quiet;
@@ -265,6 +280,9 @@ class VYKNukParmValue : public VYKINukParm, public VYKIParmAsStored {
     return S_OK;
   }
 
+  bool _resolved = false;
+  vykspec::SpecObject* _self = nullptr;
+  const ParmKind* _kind = nullptr;
   vyknuk::ManipulatorSlot _manipulator;
   VYKINukRelation_var _relation;
 };
@@ -311,24 +329,40 @@ class VYKNukParmFactoryExt : public VYKINukParmFactory {
   }
 
  private:
-  vykspec::Container* Container() { return dynamic_cast<vykspec::Container*>(GetImpl()); }
+  vykspec::Container* Container() {
+    if (!_containerResolved) {  // once: the extension lives as long as its container
+      _containerResolved = true;
+      _container = dynamic_cast<vykspec::Container*>(GetImpl());
+    }
+    return _container;
+  }
+  bool _containerResolved = false;
+  vykspec::Container* _container = nullptr;
   std::string ContainerType() {
     vykspec::Container* c = Container();
     return c ? c->GetContainerType().ToStdString() : std::string();
   }
 
-  // A new object of the catalog's `lateType` in the container; null without either.
-  vykspec::SpecObject* New(const char* lateType, const VYKUnicodeString& name) {
+  // A new object of the catalog's `lateType` in the container; null without either. `cache`
+  // keeps the late type once found, for the makers called on every parameter.
+  vykspec::SpecObject* New(const char* lateType, const VYKUnicodeString& name,
+                           const vykspec::TypeDef** cache = nullptr) {
     vykspec::Container* container = Container();
     if (!container) return nullptr;
-    vykspec::LoadCatalogFile(kCatalogFile);  // read once for the process
-    const vykspec::TypeDef* type = vykspec::FindType(lateType);
+    const vykspec::TypeDef* type = cache ? *cache : nullptr;
+    if (!type) {
+      vykspec::LoadCatalogFile(kCatalogFile);  // read once for the process; its types live as long
+      type = vykspec::FindType(lateType);
+      if (cache) *cache = type;
+    }
     if (!type) return nullptr;
     return container->NewFeature(type, nullptr, name.ToStdString());
   }
 
   VYKINukParm_var Make(const ParmKind& kind, const VYKUnicodeString& name, double value) {
-    vykspec::SpecObject* made = New(kind.lateType, name);
+    static const vykspec::TypeDef* types[std::size(kKinds)] = {};
+    const std::size_t k = static_cast<std::size_t>(&kind == &kLength ? 0 : &kind == &kAngle ? 1 : 2);
+    vykspec::SpecObject* made = New(kind.lateType, name, &types[k]);
     VYKINukParm_var parm(static_cast<VYKISpecObject*>(made));
     if (auto* value_ = dynamic_cast<VYKNukParmValue*>(parm.Get())) value_->Initialise(value);
     return parm;

@@ -4,7 +4,8 @@
 // header for where). An argument the attribute cannot hold (a value of another kind, an object
 // that is not a feature) is left in the journal only: the feature keeps what it can store.
 #include <cstdlib>
-#include <map>
+#include <cstring>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -76,25 +77,38 @@ template <class I>
 }
 
 // Where an attribute of the kind lives: on the feature itself, or on its type object (the
-// sub-typed families keep their kinds' inputs there).
-VYKISpecAttrAccess_var HolderOf(VYKBaseUnknown* feature, const std::string& attribute, VYKISpecAttrKey_var& key) {
+// sub-typed families keep their kinds' inputs there). Keys are asked by name: the roles are the
+// table's, the store answers them from the type's layout.
+VYKISpecAttrAccess_var HolderOf(VYKBaseUnknown* feature, const char* attribute, VYKISpecAttrKey_var& key) {
   VYKISpecAttrAccess_var access(feature);
   if (!access) return nullptr;
-  key = VYKISpecAttrKey_var::Adopt(access->GetAttrKey(attribute.c_str()));
+  key = VYKISpecAttrKey_var::Adopt(access->GetAttrKey(attribute));
   if (key) return access;
   VYKISpecAttrKey_var typeObjectKey = VYKISpecAttrKey_var::Adopt(access->GetAttrKey("TypeObject"));
   if (!typeObjectKey || !access->IsValuated(typeObjectKey) || access->IsAttrList(typeObjectKey)) return nullptr;
   VYKISpecAttrAccess_var typeObject = VYKISpecObject_var::Adopt(access->GetSpecObject(typeObjectKey, 0));
   if (!typeObject) return nullptr;
-  key = VYKISpecAttrKey_var::Adopt(typeObject->GetAttrKey(attribute.c_str()));
+  key = VYKISpecAttrKey_var::Adopt(typeObject->GetAttrKey(attribute));
   return key ? typeObject : nullptr;
 }
 
+// Where one role of a call is written, found once for all its arguments: storing a value of a
+// role never moves where that role lives.
+struct Holder {
+  const char* attribute = nullptr;
+  VYKISpecAttrAccess_var access;
+  VYKISpecAttrKey_var key;
+};
+
 // `position` is the argument's place among those of the call that share its role (1 for the
 // first); 0 appends to a list.
-void Store(VYKBaseUnknown* feature, const KindArg& arg, const std::string& attribute, int position) {
-  VYKISpecAttrKey_var key;
-  VYKISpecAttrAccess_var holder = HolderOf(feature, attribute, key);
+void Store(VYKBaseUnknown* feature, const KindArg& arg, const char* attribute, int position, Holder& found) {
+  if (!found.attribute || std::strcmp(found.attribute, attribute) != 0) {
+    found.attribute = attribute;
+    found.access = HolderOf(feature, attribute, found.key);
+  }
+  const VYKISpecAttrAccess_var& holder = found.access;
+  const VYKISpecAttrKey_var& key = found.key;
   if (!holder) return;
   const bool list = holder->IsAttrList(key) != 0;
   if (!list && position != 1) return;  // a single value takes the first argument of its role
@@ -124,32 +138,44 @@ void Store(VYKBaseUnknown* feature, const KindArg& arg, const std::string& attri
 }
 
 // The attribute a role names: "Name#i" is Name followed by the text of the call's argument i,
-// for a setter that says by an index which of several attributes it fills.
-std::string AttributeOf(const std::string& role, const std::vector<KindArg>& args) {
-  const std::size_t mark = role.find('#');
-  if (mark == std::string::npos) return role;
-  const std::size_t i = std::strtoul(role.c_str() + mark + 1, nullptr, 10);
-  return role.substr(0, mark) + (i >= 1 && i <= args.size() ? args[i - 1].Text() : std::string());
+// for a setter that says by an index which of several attributes it fills. Only such a role
+// composes a text (in `composed`); the others are the table's own.
+const char* AttributeOf(const char* role, std::initializer_list<KindArg> args, std::string& composed) {
+  const char* mark = std::strchr(role, '#');
+  if (!mark) return role;
+  const std::size_t i = std::strtoul(mark + 1, nullptr, 10);
+  composed.assign(role, mark);
+  if (i >= 1 && i <= args.size()) composed += args.begin()[i - 1].Text();
+  return composed.c_str();
 }
 
-// A setter that the fault plan makes fail answers the planned status and stores nothing.
-HRESULT Record(VYKBaseUnknown* feature, const char* operation, const std::vector<KindArg>& args) {
+// A setter that the fault plan makes fail answers the planned status and stores nothing. The
+// arguments stay in the caller's frame: a list of them costs no allocation.
+HRESULT Record(VYKBaseUnknown* feature, const char* operation, std::initializer_list<KindArg> args) {
   if (vykhooks::g_observing) {
     std::vector<std::string> texts;
     for (const KindArg& arg : args) texts.push_back(arg.Text());
     const HRESULT status = vykhooks::CallStatus(operation, NameOf(feature), texts);
     if (FAILED(status)) return status;
   }
-  std::map<std::string, int> seen;
-  for (const KindArg& arg : args) {
-    std::string role = arg.role;
-    if (role.empty()) continue;
-    if (role[0] == '+')
-      Store(feature, arg, AttributeOf(role.substr(1), args), 0);
-    else {
-      const std::string attribute = AttributeOf(role, args);
-      Store(feature, arg, attribute, ++seen[attribute]);
+  Holder found;
+  for (const KindArg* a = args.begin(); a != args.end(); ++a) {
+    const char* role = a->role;
+    if (!*role) continue;
+    const bool append = role[0] == '+';
+    std::string composed;
+    const char* attribute = AttributeOf(append ? role + 1 : role, args, composed);
+    // A composed name lives for this argument only: it is found anew, not from the cache.
+    Holder own;
+    Holder& holder = composed.empty() ? found : own;
+    if (append) {
+      Store(feature, *a, attribute, 0, holder);
+      continue;
     }
+    // Its place among the call's arguments of the same role: a setter has a handful.
+    int position = 1;
+    for (const KindArg* b = args.begin(); b != a; ++b) position += std::strcmp(b->role, role) == 0 ? 1 : 0;
+    Store(feature, *a, attribute, position, holder);
   }
   return S_OK;
 }

@@ -1,13 +1,17 @@
 #pragma once
 // The spec store's own model: catalog definitions (process-wide once read), keys, and the
 // classes of features, containers and documents.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "VYKAttrKind.h"
+#include "VYKFillDictionary.h"
 #include "VYKICatalogManager.h"
 #include "VYKIContainer.h"
 #include "VYKIDocument.h"
@@ -29,19 +33,67 @@ struct AttrDef {
   bool list = false;
 };
 
+struct TypeDef;
+
+// One attribute of a type's layout: its catalog key and its definition.
+struct LayoutSlot {
+  VYKISpecAttrKey* key;
+  const AttrDef* def;
+};
+
+// Everything an object of a late type needs to reach its attributes, built once when the type's
+// catalog is read: the attributes of the type and of its super types (root type first), a table
+// from key to slot, and the late-type chain (most specific first) with its dictionary record.
+struct Layout {
+  std::vector<LayoutSlot> slots;
+  std::vector<const TypeDef*> chain;
+  std::vector<std::string> chainNames;
+  VYKLateTypeRecord* record = nullptr;
+  // Open addressing by key address; size a power of two, at least twice the slots.
+  std::vector<std::pair<VYKISpecAttrKey*, int>> table;
+  // The slot of exactly that key; -1 when the layout has none.
+  int Find(const VYKISpecAttrKey* key) const {
+    if (table.empty() || !key) return -1;
+    const std::size_t mask = table.size() - 1;
+    for (std::size_t h = Hash(key) & mask;; h = (h + 1) & mask) {
+      if (table[h].first == key) return table[h].second;
+      if (!table[h].first) return -1;
+    }
+  }
+  // The same by attribute name: its first slot (the root-most), -1 when none has it.
+  std::vector<std::pair<const std::string*, int>> names;
+  int FindName(std::string_view name) const {
+    if (names.empty()) return -1;
+    const std::size_t mask = names.size() - 1;
+    for (std::size_t h = std::hash<std::string_view>{}(name) & mask;; h = (h + 1) & mask) {
+      if (!names[h].first) return -1;
+      if (*names[h].first == name) return names[h].second;
+    }
+  }
+  static std::size_t Hash(const VYKISpecAttrKey* key) {
+    auto bits = reinterpret_cast<std::uintptr_t>(key);
+    return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 20);
+  }
+};
+
 struct TypeDef {
   std::string name;
   std::string super;  // empty for a root type
   std::string catalogName;
   std::string fileName;
   std::vector<AttrDef> attributes;  // its own, in file order
+  const TypeDef* superDef = nullptr;
+  Layout layout;
 };
+
+// Builds the layout of a type whose super type (if any) has its layout already.
+void BuildLayout(TypeDef& type);
 
 struct CatalogDef {
   std::string name;  // the catalog name used for keys ("VYKHybridShape")
   std::string file;  // the file name ("VYKHybridShape.feat")
   std::vector<std::string> types;
-  std::set<std::string> startUps;
+  std::set<std::string, std::less<>> startUps;
   std::set<std::string> attributeNames;
 };
 
@@ -57,6 +109,12 @@ VYKISpecAttrKey* InternKey(const std::string& catalogName, const std::string& at
 
 class Container;
 
+// Hashes texts and views alike, for look-ups by view.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 class SpecObject : public VYKISpecObject,
                    public VYKISpecAttrAccess,
                    public VYKISpecAttrSet,
@@ -67,12 +125,17 @@ class SpecObject : public VYKISpecObject,
 
  public:
   SpecObject(const TypeDef* type, Container* container, SpecObject* startUp, const std::string& name);
+  // A feature is made with its values' cells behind it, in one block: New, never plain new.
+  static SpecObject* New(const TypeDef* type, Container* container, SpecObject* startUp, const std::string& name);
+  static void operator delete(void* p) { ::operator delete(p); }
 
   // VYKISpecObject
   VYKUnicodeString GetName() override { return VYKUnicodeString(_name); }
   void SetName(const VYKUnicodeString& name) override { _name = name.ToStdString(); }
-  VYKUnicodeString GetDisplayName() override { return VYKUnicodeString(_display.empty() ? _name : _display); }
-  void SetDisplayName(const VYKUnicodeString& name) override { _display = name.ToStdString(); }
+  VYKUnicodeString GetDisplayName() override {
+    return VYKUnicodeString(_rare && !_rare->display.empty() ? _rare->display : _name);
+  }
+  void SetDisplayName(const VYKUnicodeString& name) override { Rare().display = name.ToStdString(); }
   VYKUnicodeString GetType() override { return VYKUnicodeString(_type->name); }
   VYKBoolean IsSubTypeOf(const VYKUnicodeString& lateType) override;
   VYKISpecObject* GetStartUp() override;
@@ -120,7 +183,7 @@ class SpecObject : public VYKISpecObject,
   VYKIDocument* GetDocument() override;
 
   // VYKIProperty
-  int HasProperty(const char* name) override { return _properties.count(name) ? 1 : 0; }
+  int HasProperty(const char* name) override { return _rare && _rare->properties.count(name) ? 1 : 0; }
   void SetProperty(const char* name, int on) override;
 
   void GetLateTypeChain(std::vector<std::string>& chain) const override;
@@ -140,27 +203,55 @@ class SpecObject : public VYKISpecObject,
  protected:
   ~SpecObject() override;
   HRESULT QueryOwnInterface(const IID& iid, void** out) override;
+  VYKLateTypeRecord* GetLateTypeRecord() const override { return _type->layout.record; }
 
  private:
-  struct Value {
-    int i = 0;
-    double d = 0.0;
-    std::string s;
-    VYKISpecObject_var object;
+  // One value: the slot's kind tells which member holds it. Texts live on the heap, only
+  // once written.
+  union Scalar {
+    int i;
+    double d;
+    VYKISpecObject* object;  // a reference held
+    std::string* s;
   };
-  struct Slot {
+  // The value (or the list) of one attribute of one object.
+  struct Cell {
+    union {
+      Scalar one;
+      std::vector<Scalar>* many;
+    };
+    int flag = 0;
+    bool valued = false;
+    Cell() : many(nullptr) {}
+  };
+  // An attribute added to this object alone.
+  struct Extra {
     VYKISpecAttrKey* key;
     AttrDef def;
-    bool valued = false;
-    std::vector<Value> values;  // one for a single value
-    int flag = 0;
+    Cell cell;
   };
-  Slot& SlotFor(VYKISpecAttrKey* key, const char* operation);
-  Slot* FindSlot(VYKISpecAttrKey* key);
-  void CheckKind(const Slot& slot, VYKAttrKind kind, const char* operation) const;
-  Value& Writable(Slot& slot, int index, VYKAttrKind kind, const char* operation);
-  const Value* Readable(Slot& slot, int index, VYKAttrKind kind, const char* operation);
-  void ReleaseValue(Value& value, const Slot& slot);
+  struct SlotRef {
+    VYKISpecAttrKey* key = nullptr;
+    const AttrDef* def = nullptr;
+    Cell* cell = nullptr;
+    explicit operator bool() const { return cell != nullptr; }
+  };
+  template <class F>
+  void ForEachSlot(F&& f);
+  SlotRef SlotAt(int index);
+  SlotRef SlotFor(VYKISpecAttrKey* key, const char* operation);
+  SlotRef FindSlot(VYKISpecAttrKey* key);
+  SlotRef FindSlotByName(const char* name);
+  int SlotCount() const;
+  void CheckKind(const SlotRef& slot, VYKAttrKind kind, const char* operation) const;
+  Scalar& Writable(const SlotRef& slot, int index, VYKAttrKind kind, const char* operation);
+  const Scalar* Readable(const SlotRef& slot, int index, VYKAttrKind kind, const char* operation);
+  int ValueCount(const SlotRef& slot) const;
+  Scalar* Values(const SlotRef& slot);
+  void ReleaseScalar(Scalar& value, const AttrDef& def);
+  void ClearCell(Cell& cell, const AttrDef& def);
+  static void CopyCell(const Cell& from, Cell& to, const AttrDef& def);
+  void SetObjectValue(Scalar& value, VYKISpecObject* object, const AttrDef& def);
   std::string Target() const { return _name; }
 
   const TypeDef* _type;
@@ -169,9 +260,20 @@ class SpecObject : public VYKISpecObject,
   // Counted when it belongs to another container: that document may close first.
   VYKBaseUnknown_var _foreignStartUp;
   SpecObject* _father = nullptr;
-  std::string _name, _display;
-  std::vector<Slot> _slots;
-  std::set<std::string> _properties;
+  // What few features have: made on first use.
+  struct RareFields {
+    std::string display;
+    std::vector<Extra> extra;  // attributes added to this object alone
+    std::set<std::string> properties;
+  };
+  RareFields& Rare() {
+    if (!_rare) _rare = new RareFields;
+    return *_rare;
+  }
+
+  std::string _name;
+  Cell* _cells = nullptr;  // one per slot of the type's layout
+  RareFields* _rare = nullptr;
   bool _upToDate = true;
 
   friend class Container;
@@ -212,15 +314,22 @@ class Container : public VYKIContainer,
  protected:
   ~Container() override;
   HRESULT QueryOwnInterface(const IID& iid, void** out) override;
+  VYKLateTypeRecord* GetLateTypeRecord() const override { return _record; }
 
  private:
-  SpecObject* StartUp(const std::string& type, const std::string& file);
+  SpecObject* StartUp(std::string_view type, std::string_view file);
   std::string _lateType;
   VYKIDocument* _document;  // not counted: the document holds its containers
+  VYKLateTypeRecord* _record;
   std::vector<VYKISpecObject_var> _features;
-  std::map<std::string, VYKICatalog_var> _catalogs;  // by file name
-  std::map<std::string, VYKISpecObject_var> _startUps;
-  std::map<std::string, int> _counters;  // last number given, by late type
+  // By file name: the catalog opened here, its definition and the start-ups made of it.
+  struct OpenedCatalog {
+    VYKICatalog_var catalog;
+    const CatalogDef* def;
+    std::unordered_map<std::string, VYKISpecObject_var, TextHash, std::equal_to<>> startUps;
+  };
+  std::map<std::string, OpenedCatalog, std::less<>> _catalogs;
+  std::map<const TypeDef*, int> _counters;  // last number given, by late type
   VYKBaseUnknown_var _geoFactory;
   SpecObject* _part = nullptr;  // one of _features, once asked for
 };

@@ -190,7 +190,8 @@ const CatalogDef* LoadCatalogFile(const std::string& fileName) {
   for (auto& t : types) {
     cat->types.push_back(t->name);
     std::string name = t->name;
-    s.types.emplace(name, std::move(t));
+    TypeDef& def = *s.types.emplace(name, std::move(t)).first->second;
+    BuildLayout(def);  // its super type came before it, here or in a catalog read earlier
   }
   CatalogDef* raw = cat.get();
   s.byName.emplace(raw->name, raw);

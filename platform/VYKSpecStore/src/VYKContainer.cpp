@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <string_view>
+
 #include "VYKError.h"
 #include "VYKGeoFactory.h"
 #include "VYKPlatformHooks.h"
@@ -30,7 +33,8 @@ class Catalog : public VYKICatalog {
 VYKImplementClass(Catalog, 1, VYKBaseUnknown, "VYKNull", "VYKSpecStore")
 VYKImplementClass(Container, 1, VYKBaseUnknown, "VYKNull", "VYKSpecStore")
 
-Container::Container(const std::string& lateType, VYKIDocument* document) : _lateType(lateType), _document(document) {}
+Container::Container(const std::string& lateType, VYKIDocument* document)
+    : _lateType(lateType), _document(document), _record(VYKGetLateTypeRecord({lateType})) {}
 
 Container::~Container() { Detach(); }
 
@@ -43,12 +47,11 @@ HRESULT Container::QueryOwnInterface(const IID& iid, void** out) {
 
 void Container::Detach() {
   // Values first, so that features pointing at each other let go before they are released.
-  for (auto& f : _features)
-    if (auto* so = dynamic_cast<SpecObject*>(f->GetImpl())) so->Detach();
-  for (auto& [name, su] : _startUps)
-    if (auto* so = dynamic_cast<SpecObject*>(su->GetImpl())) so->Detach();
+  // Both hold spec objects of this store only, as they were made here.
+  for (auto& f : _features) static_cast<SpecObject*>(f.Get())->Detach();
+  for (auto& [file, opened] : _catalogs)
+    for (auto& [name, su] : opened.startUps) static_cast<SpecObject*>(su.Get())->Detach();
   _features.clear();
-  _startUps.clear();
   _catalogs.clear();
   _geoFactory = nullptr;
   _part = nullptr;
@@ -78,37 +81,45 @@ VYKISpecObject* Container::GetPart() {
 }
 
 VYKICatalog* Container::OpenCatalog(const VYKUnicodeString& fileName, const VYKUnicodeString& clientId) {
-  std::string file = fileName.ToStdString();
-  VYK_OBSERVE("VYKICatalogManager::OpenCatalog", _lateType, file, clientId.ToStdString());
-  if (!_document) Raise("ClosedContainer", "cannot open " + file + ": the container's document is closed");
+  const std::string_view file = fileName.View();
+  VYK_OBSERVE("VYKICatalogManager::OpenCatalog", _lateType, std::string(file), clientId.ToStdString());
+  if (!_document) Raise("ClosedContainer", "cannot open " + std::string(file) + ": the container's document is closed");
   auto it = _catalogs.find(file);
   if (it == _catalogs.end()) {
-    const CatalogDef* def = LoadCatalogFile(file);
-    it = _catalogs.emplace(file, VYKICatalog_var::Adopt(new Catalog(def, clientId.ToStdString()))).first;
+    const CatalogDef* def = LoadCatalogFile(std::string(file));
+    it = _catalogs
+             .emplace(std::string(file),
+                      OpenedCatalog{VYKICatalog_var::Adopt(new Catalog(def, clientId.ToStdString())), def, {}})
+             .first;
   }
-  it->second->AddRef();
-  return it->second;
+  it->second.catalog->AddRef();
+  return it->second.catalog;
 }
 
 VYKBoolean Container::IsCatalogOpen(const VYKUnicodeString& fileName) {
-  return _catalogs.count(fileName.ToStdString()) ? 1 : 0;
+  return _catalogs.find(fileName.View()) != _catalogs.end() ? 1 : 0;
 }
 
-SpecObject* Container::StartUp(const std::string& type, const std::string& file) {
+SpecObject* Container::StartUp(std::string_view type, std::string_view file) {
   auto cat = _catalogs.find(file);
   if (cat == _catalogs.end()) return nullptr;
-  const CatalogDef* def = FindCatalogByName(cat->second->GetCatalogName().ToStdString());
-  if (!def || !def->startUps.count(type) || vykhooks::StartUpMissing(type)) return nullptr;
-  auto it = _startUps.find(file + "/" + type);
-  if (it == _startUps.end()) {
-    auto* su = new SpecObject(FindType(type), this, nullptr, type);
-    it = _startUps.emplace(file + "/" + type, VYKISpecObject_var::Adopt(su)).first;
+  auto& byType = cat->second.startUps;
+  auto it = byType.find(type);  // one made before is a start-up of the catalog
+  if (it == byType.end()) {
+    const CatalogDef* def = cat->second.def;
+    auto known = def->startUps.find(type);
+    if (known == def->startUps.end()) return nullptr;
+    if (vykhooks::g_observing && vykhooks::StartUpMissing(std::string(type))) return nullptr;
+    auto* su = SpecObject::New(FindType(*known), this, nullptr, *known);
+    it = byType.emplace(*known, VYKISpecObject_var::Adopt(su)).first;
+  } else if (vykhooks::g_observing && vykhooks::StartUpMissing(std::string(type))) {
+    return nullptr;
   }
-  return dynamic_cast<SpecObject*>(it->second->GetImpl());
+  return static_cast<SpecObject*>(it->second.Get());
 }
 
 VYKISpecObject* Container::GetStartUp(const VYKUnicodeString& type, const VYKUnicodeString& catalogFile) {
-  SpecObject* su = StartUp(type.ToStdString(), catalogFile.ToStdString());
+  SpecObject* su = StartUp(type.View(), catalogFile.View());
   if (!su) return nullptr;
   su->AddRef();
   return su;
@@ -118,7 +129,7 @@ VYKISpecObject* Container::InstanciateStartUp(const VYKUnicodeString& type, cons
                                               const VYKUnicodeString& name) {
   VYK_OBSERVE("VYKIKRVFeatureFactory::InstanciateStartUp", _lateType, type.ToStdString(),
               catalogFile.ToStdString(), name.ToStdString());
-  SpecObject* su = StartUp(type.ToStdString(), catalogFile.ToStdString());
+  SpecObject* su = StartUp(type.View(), catalogFile.View());
   if (!su) return nullptr;
   SpecObject* f = NewFeature(su->Type(), su, name.ToStdString());
   f->AddRef();
@@ -127,8 +138,16 @@ VYKISpecObject* Container::InstanciateStartUp(const VYKUnicodeString& type, cons
 
 SpecObject* Container::NewFeature(const TypeDef* type, SpecObject* startUp, const std::string& name) {
   if (!_document) Raise("ClosedContainer", "cannot make a " + type->name + ": the container's document is closed");
-  std::string n = name.empty() ? type->name + "." + std::to_string(++_counters[type->name]) : name;
-  auto* f = new SpecObject(type, this, startUp, n);
+  std::string n;
+  if (name.empty()) {
+    char number[16];
+    const int length = std::snprintf(number, sizeof number, ".%d", ++_counters[type]);
+    n.reserve(type->name.size() + static_cast<std::size_t>(length));
+    n.append(type->name).append(number, static_cast<std::size_t>(length));
+  } else {
+    n = name;
+  }
+  auto* f = SpecObject::New(type, this, startUp, n);
   _features.push_back(VYKISpecObject_var::Adopt(f));
   return f;
 }

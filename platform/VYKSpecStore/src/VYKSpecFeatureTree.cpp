@@ -19,26 +19,36 @@ void SpecObject::InsertComponent(const std::string& attribute, SpecObject* child
   if (child == this) Raise("BadValue", _name + " cannot aggregate itself");
   if (child->_father) Raise("BadValue", child->_name + " already has the father " + child->_father->_name);
   if (position < 1) Raise("BadIndex", "child position " + std::to_string(position) + " of " + _name);
-  Slot* slot = nullptr;
-  for (Slot& s : _slots)
-    if (s.def.name == attribute && s.def.kind == tk_component && s.def.list) slot = &s;
-  if (!slot) Raise("NoAttribute", _name + " has no aggregating list \"" + attribute + "\"");
-  const auto at = std::min(static_cast<std::size_t>(position - 1), slot->values.size());
-  Value value;
-  value.object = VYKISpecObject_var(static_cast<VYKISpecObject*>(child));
-  slot->values.insert(slot->values.begin() + static_cast<std::ptrdiff_t>(at), std::move(value));
-  slot->valued = true;
+  SlotRef slot = FindSlotByName(attribute.c_str());
+  if (!slot || slot.def->kind != tk_component || !slot.def->list)
+    Raise("NoAttribute", _name + " has no aggregating list \"" + attribute + "\"");
+  if (!slot.cell->many) slot.cell->many = new std::vector<Scalar>;
+  std::vector<Scalar>& values = *slot.cell->many;
+  const auto at = std::min(static_cast<std::size_t>(position - 1), values.size());
+  Scalar value;
+  value.object = static_cast<VYKISpecObject*>(child);
+  child->AddRef();
+  values.insert(values.begin() + static_cast<std::ptrdiff_t>(at), value);
+  slot.cell->valued = true;
   child->_father = this;
 }
 
 void SpecObject::DropComponent(SpecObject* child) {
-  for (Slot& s : _slots) {
-    if (s.def.kind != tk_component) continue;
-    for (auto v = s.values.begin(); v != s.values.end(); ++v) {
-      if (!v->object || v->object->GetImpl() != static_cast<VYKBaseUnknown*>(child)) continue;
-      ReleaseValue(*v, s);
-      s.values.erase(v);
-      if (!s.def.list) s.valued = false;
+  auto holds = [&](const Scalar& v) { return v.object && v.object->GetImpl() == static_cast<VYKBaseUnknown*>(child); };
+  for (int i = 0, n = SlotCount(); i < n; ++i) {
+    SlotRef s = SlotAt(i);
+    if (s.def->kind != tk_component || !s.cell->valued) continue;
+    if (!s.def->list) {
+      if (!holds(s.cell->one)) continue;
+      ReleaseScalar(s.cell->one, *s.def);
+      s.cell->valued = false;
+      return;
+    }
+    if (!s.cell->many) continue;
+    for (auto v = s.cell->many->begin(); v != s.cell->many->end(); ++v) {
+      if (!holds(*v)) continue;
+      ReleaseScalar(*v, *s.def);
+      s.cell->many->erase(v);
       return;
     }
   }
@@ -48,10 +58,16 @@ void SpecObject::RemoveFromStore() {
   VYKISpecObject_var keep(static_cast<VYKISpecObject*>(this));  // the father may be the only holder
   if (_father) _father->DropComponent(this);
   std::vector<VYKISpecObject_var> aggregated;
-  for (Slot& s : _slots)
-    if (s.def.kind == tk_component)
-      for (Value& v : s.values)
-        if (v.object) aggregated.push_back(v.object);
+  for (int i = 0, n = SlotCount(); i < n; ++i) {
+    SlotRef s = SlotAt(i);
+    if (s.def->kind != tk_component || !s.cell->valued) continue;
+    if (!s.def->list) {
+      if (s.cell->one.object) aggregated.emplace_back(s.cell->one.object);
+    } else if (s.cell->many) {
+      for (const Scalar& v : *s.cell->many)
+        if (v.object) aggregated.emplace_back(v.object);
+    }
+  }
   for (VYKISpecObject_var& child : aggregated)
     if (auto* c = dynamic_cast<SpecObject*>(child->GetImpl()); c && c->InStore()) c->RemoveFromStore();
   if (_container) _container->Forget(this);

@@ -9,6 +9,7 @@
 
 class VYKMetaClass;
 class VYKExtensionSet;
+class VYKLateTypeRecord;
 
 extern VYKExport const IID IID_VYKBaseUnknown;
 
@@ -47,6 +48,9 @@ class VYKExport VYKBaseUnknown {
   virtual ~VYKBaseUnknown();
   // What this class itself implements, without extensions or forwarding.
   virtual HRESULT QueryOwnInterface(const IID& iid, void** out);
+  // The dictionary's record of this object's late-type chain (VYKGetLateTypeRecord), kept by
+  // classes whose chain is that of a late type; null makes every query build the chain anew.
+  virtual VYKLateTypeRecord* GetLateTypeRecord() const { return nullptr; }
 
  private:
   friend class VYKExtensionKit;
@@ -63,9 +67,11 @@ class VYKExport VYKBaseUnknown {
 
 // Answers the interfaces a class derives from: use in QueryOwnInterface overrides.
 //   return VYKAnswer<VYKISpecObject, VYKISpecAttrAccess>(this, iid, out, &Base::QueryOwnInterface);
+// Identifiers are compared by address first, over all the interfaces; only then by value.
 template <class... Interfaces, class Self>
 HRESULT VYKAnswer(Self* self, const IID& iid, void** out) {
-  bool found = ((iid == Interfaces::ClassId() ? (*out = static_cast<Interfaces*>(self), true) : false) || ...);
+  bool found = ((&iid == &Interfaces::ClassId() ? (*out = static_cast<Interfaces*>(self), true) : false) || ...) ||
+               ((iid == Interfaces::ClassId() ? (*out = static_cast<Interfaces*>(self), true) : false) || ...);
   if (!found) return E_NOINTERFACE;
   static_cast<VYKBaseUnknown*>(self)->AddRef();
   return S_OK;

@@ -53,6 +53,11 @@ VYKExport std::vector<VYKDictionaryEntry> VYKListDictionary();
 // The registration that answers (late type chain, interface), nearest type first; null if none.
 VYKExport const VYKDictionaryEntry* VYKFindRegistration(const std::vector<std::string>& chain, const char* itf);
 
+// The record of a late-type chain (most specific first), one per distinct chain for the process:
+// it remembers, per interface, which registration of the dictionary answers the chain, until
+// the dictionary gains a registration.
+VYKExport VYKLateTypeRecord* VYKGetLateTypeRecord(const std::vector<std::string>& chain);
+
 using VYKObjectCreator = VYKBaseUnknown* (*)();
 
 // BOA style: the class derives from its interface. Makes the extension with `creator` once

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "VYKDictionaryCache.h"
 #include "VYKFillDictionary.h"
 #include "VYKMetaClass.h"
 #include "VYKPlatformHooks.h"
@@ -14,19 +15,74 @@ namespace vykhooks {
 long g_liveObjects = 0;
 }
 
-// Extensions of a primary object keyed by their class, or ties of an extension keyed by
-// interface name. Insertion order is kept so that teardown runs in reverse creation order.
+// Extensions of a primary object keyed by their metaclass (one per class name for the process),
+// or ties of an extension keyed by interface. Insertion order is kept so that teardown runs in
+// reverse creation order.
+namespace {
+// A list of a few items kept inline; more spill to the heap. Most objects have one or two
+// extensions and remember as many answers.
+template <class T, std::size_t N>
+class SmallList {
+ public:
+  SmallList() = default;
+  SmallList(const SmallList&) = delete;
+  SmallList& operator=(const SmallList&) = delete;
+  ~SmallList() { delete _more; }
+  std::size_t size() const { return _size; }
+  bool empty() const { return _size == 0; }
+  T& operator[](std::size_t i) { return i < N ? _inline[i] : (*_more)[i - N]; }
+  const T& operator[](std::size_t i) const { return i < N ? _inline[i] : (*_more)[i - N]; }
+  void push_back(const T& item) {
+    if (_size < N) {
+      _inline[_size] = item;
+    } else {
+      if (!_more) _more = new std::vector<T>;
+      _more->push_back(item);
+    }
+    ++_size;
+  }
+  void clear() {
+    _size = 0;
+    if (_more) _more->clear();
+  }
+
+ private:
+  T _inline[N]{};
+  std::vector<T>* _more = nullptr;
+  std::size_t _size = 0;
+};
+}  // namespace
+
+// A primary object's extensions keyed by their metaclass (one per class name for the process),
+// or an extension's ties keyed by interface (an identifier that lives for the process): a set
+// holds one kind or the other. Insertion order is kept so that teardown runs in reverse
+// creation order.
 class VYKExtensionSet {
  public:
-  std::vector<std::pair<std::string, VYKBaseUnknown*>> items;
+  struct Item {
+    const void* key;  // the metaclass of an extension, the identifier of a tie
+    VYKBaseUnknown* object;
+  };
+  SmallList<Item, 2> items;
   // Interfaces a primary object already answered through an unconditional registration, and
-  // the extension that answered; valid while the dictionary is as it was then (a registration
+  // the extension's answer; valid while the dictionary is as it was then (a registration
   // made since may be nearer on the object's late-type chain).
-  std::vector<std::pair<std::string, VYKBaseUnknown*>> answered;
+  struct Answer {
+    const IID* iid;
+    void* answer;  // the interface pointer the extension gave
+  };
+  SmallList<Answer, 2> answered;
   unsigned long answeredGeneration = 0;
-  VYKBaseUnknown* Find(const std::string& key) const {
-    for (const auto& [k, v] : items)
-      if (k == key) return v;
+  VYKBaseUnknown* FindExtension(const VYKMetaClass* meta) const {
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i].key == meta) return items[i].object;
+    return nullptr;
+  }
+  VYKBaseUnknown* FindTie(const IID& iid) const {
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i].key == &iid) return items[i].object;
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (*static_cast<const IID*>(items[i].key) == iid) return items[i].object;
     return nullptr;
   }
 };
@@ -75,8 +131,8 @@ ULONG VYKBaseUnknown::Release() {
 void VYKBaseUnknown::DestroyExtensions() {
   if (!_extensions) return;
   VYKExtensionSet* set = std::exchange(_extensions, nullptr);
-  for (auto it = set->items.rbegin(); it != set->items.rend(); ++it) {
-    VYKBaseUnknown* ext = it->second;
+  for (std::size_t i = set->items.size(); i-- > 0;) {
+    VYKBaseUnknown* ext = set->items[i].object;
     ext->DestroyExtensions();  // an extension's ties
     delete ext;
   }
@@ -95,7 +151,7 @@ HRESULT VYKBaseUnknown::QueryOwnInterface(const IID& iid, void** out) {
 HRESULT VYKBaseUnknown::QueryLocal(const IID& iid, void** out) {
   if (SUCCEEDED(QueryOwnInterface(iid, out))) return S_OK;
   if (_outer && _extensions) {  // the ties of an extension
-    if (VYKBaseUnknown* tie = _extensions->Find(iid.name)) return tie->QueryOwnInterface(iid, out);
+    if (VYKBaseUnknown* tie = _extensions->FindTie(iid)) return tie->QueryOwnInterface(iid, out);
   }
   return E_NOINTERFACE;
 }
@@ -122,42 +178,49 @@ class VYKExtensionKit {
     obj->Release();
   }
   static VYKBaseUnknown* FindExtension(VYKBaseUnknown* extended, VYKMetaClass* meta) {
-    return extended->_extensions ? extended->_extensions->Find(meta->GetClassName()) : nullptr;
+    return extended->_extensions ? extended->_extensions->FindExtension(meta) : nullptr;
   }
   static void Attach(VYKBaseUnknown* extended, VYKMetaClass* meta, VYKBaseUnknown* ext) {
     Adopt(extended, ext);
     if (!extended->_extensions) extended->_extensions = new VYKExtensionSet;
-    extended->_extensions->items.emplace_back(meta->GetClassName(), ext);
+    extended->_extensions->items.push_back({meta, ext});
   }
   static VYKBaseUnknown* FindTie(VYKBaseUnknown* ext, const IID& iid) {
-    return ext->_extensions ? ext->_extensions->Find(iid.name) : nullptr;
+    return ext->_extensions ? ext->_extensions->FindTie(iid) : nullptr;
   }
   static void AttachTie(VYKBaseUnknown* ext, const IID& iid, VYKBaseUnknown* tie) {
     Adopt(ext->_outer, tie);
     if (!ext->_extensions) ext->_extensions = new VYKExtensionSet;
-    ext->_extensions->items.emplace_back(iid.name, tie);
+    ext->_extensions->items.push_back({VYKCanonicalIID(iid), tie});
   }
   static HRESULT QueryLocal(VYKBaseUnknown* obj, const IID& iid, void** out) { return obj->QueryLocal(iid, out); }
-  static HRESULT QueryAnswered(VYKBaseUnknown* extended, const IID& iid, void** out) {
+  static HRESULT QueryAnswered(VYKBaseUnknown* extended, const IID& iid, void** out, bool byValue) {
     VYKExtensionSet* set = extended->_extensions;
     if (!set || set->answered.empty()) return E_NOINTERFACE;
-    if (set->answeredGeneration != VYKDictionaryGeneration()) {
+    if (set->answeredGeneration != g_vykDictionaryGeneration) {
       set->answered.clear();
       return E_NOINTERFACE;
     }
-    for (auto it = set->answered.begin(); it != set->answered.end(); ++it) {
-      if (it->first != iid.name) continue;
-      if (SUCCEEDED(it->second->QueryLocal(iid, out))) return S_OK;
-      set->answered.erase(it);  // no longer answers: ask the dictionary again
-      return E_NOINTERFACE;
-    }
-    return E_NOINTERFACE;
+    // By the identifier's address, or else by its value.
+    auto& answered = set->answered;
+    std::size_t at = 0;
+    if (byValue)
+      while (at < answered.size() && !(*answered[at].iid == iid)) ++at;
+    else
+      while (at < answered.size() && answered[at].iid != &iid) ++at;
+    if (at == answered.size()) return E_NOINTERFACE;
+    // The extension answers an interface the same way every time: its answer is handed out
+    // again, with a reference on the object it shares its count with.
+    *out = answered[at].answer;
+    extended->AddRef();
+    return S_OK;
   }
-  static void RememberAnswer(VYKBaseUnknown* extended, const IID& iid, VYKBaseUnknown* ext) {
+  // `iid` is one that lives for the process (VYKCanonicalIID); `answer` what `ext` gave for it.
+  static void RememberAnswer(VYKBaseUnknown* extended, const IID& iid, void* answer) {
     if (!extended->_extensions) extended->_extensions = new VYKExtensionSet;
     VYKExtensionSet* set = extended->_extensions;
-    if (set->answered.empty()) set->answeredGeneration = VYKDictionaryGeneration();
-    set->answered.emplace_back(iid.name, ext);
+    if (set->answered.empty()) set->answeredGeneration = g_vykDictionaryGeneration;
+    set->answered.push_back({&iid, answer});
   }
   static void MarkImmortal(VYKBaseUnknown* obj) {
     if (obj && !obj->_immortal) {
@@ -183,14 +246,25 @@ HRESULT VYKBaseUnknown::QueryInterface(const IID& iid, void** out) {
     if (SUCCEEDED(QueryLocal(iid, out))) return S_OK;
     return _outer->QueryInterface(iid, out);
   }
+  // What was remembered first, by the identifier's address: it is never an interface the object
+  // answers itself, which does not change, so asking it before the object's own interfaces
+  // changes no answer. An equal identifier at another address is looked for after them.
+  if (!_dying && SUCCEEDED(VYKExtensionKit::QueryAnswered(this, iid, out, false))) return S_OK;
   if (SUCCEEDED(QueryOwnInterface(iid, out))) return S_OK;
   // While it is destroyed, an object makes no new extension: nothing would free it.
   if (_dying) return E_NOINTERFACE;
-  if (SUCCEEDED(VYKExtensionKit::QueryAnswered(this, iid, out))) return S_OK;
+  if (SUCCEEDED(VYKExtensionKit::QueryAnswered(this, iid, out, true))) return S_OK;
 
-  std::vector<std::string> chain;
-  GetLateTypeChain(chain);
-  const VYKDictionaryEntry* entry = VYKFindRegistration(chain, iid.name);
+  VYKMetaClass* meta = nullptr;
+  const IID* canonical = nullptr;
+  const VYKDictionaryEntry* entry = nullptr;
+  if (VYKLateTypeRecord* record = GetLateTypeRecord()) {
+    entry = VYKFindCachedRegistration(record, iid, &meta, &canonical);
+  } else {
+    std::vector<std::string> chain;
+    GetLateTypeChain(chain);
+    entry = VYKFindRegistrationByIID(chain, iid, &meta);
+  }
   if (!entry) return E_NOINTERFACE;
   if (entry->condition && !entry->condition(this, iid)) return E_NOINTERFACE;
   if (!entry->create) return E_NOINTERFACE;
@@ -214,7 +288,7 @@ HRESULT VYKBaseUnknown::QueryInterface(const IID& iid, void** out) {
     return S_OK;
   }
   VYKBaseUnknown* ext = nullptr;
-  if (VYKMetaClass* meta = fct_FindMetaObject(entry->className.c_str())) {
+  if (meta) {
     ext = VYKExtensionKit::FindExtension(this, meta);
     if (ext && FAILED(VYKExtensionKit::QueryLocal(ext, iid, out))) ext = nullptr;
   }
@@ -222,7 +296,7 @@ HRESULT VYKBaseUnknown::QueryInterface(const IID& iid, void** out) {
     ext = entry->create(this, iid);
     if (!ext || FAILED(VYKExtensionKit::QueryLocal(ext, iid, out))) return E_NOINTERFACE;
   }
-  VYKExtensionKit::RememberAnswer(this, iid, ext);
+  VYKExtensionKit::RememberAnswer(this, canonical ? *canonical : *VYKCanonicalIID(iid), *out);
   return S_OK;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -38,9 +39,23 @@ namespace {
 //   bit 31: failure; bits 30..24: 0x5A marker; bits 23..0: record index.
 constexpr std::uint32_t kMarker = 0x5Au << 24;
 constexpr std::uint32_t kMarkerMask = 0x7Fu << 24;
+using RecordKey = std::tuple<bool, std::string, int, std::string>;
+using RecordView = std::tuple<bool, std::string_view, int, std::string_view>;
+// Orders keys and views of keys alike, so that a look-up needs no key built.
+struct ByView {
+  using is_transparent = void;
+  static RecordView View(const RecordKey& k) {
+    return {std::get<0>(k), std::get<1>(k), std::get<2>(k), std::get<3>(k)};
+  }
+  static const RecordView& View(const RecordView& k) { return k; }
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const {
+    return View(a) < View(b);
+  }
+};
 struct Records {
   std::vector<VYKError::ReturnRecord> list;
-  std::map<std::tuple<bool, std::string, int, std::string>, std::uint32_t> index;
+  std::map<RecordKey, std::uint32_t, ByView> index;
 };
 Records& TheRecords() {
   static auto* r = new Records;
@@ -49,22 +64,23 @@ Records& TheRecords() {
 }  // namespace
 
 HRESULT VYKError::GetReturn(int successFlag, VYKError* error, VYKBaseUnknown*, const char* file, int line) {
-  std::string kind;
+  std::string_view kind;
   bool success = successFlag == 1 && !error;
   if (error) {
-    kind = error->IsA();
+    kind = error->IsA();  // a metaclass name: lives for the process
     error->Flush();
   }
   Records& r = TheRecords();
-  auto key = std::make_tuple(success, std::string(file ? file : ""), line, kind);
-  auto it = r.index.find(key);
+  // Looked up by views: a call site seen before costs no allocation.
+  const std::string_view where = file ? file : "";
+  auto it = r.index.find(RecordView(success, where, line, kind));
   std::uint32_t idx;
   if (it != r.index.end()) {
     idx = it->second;
   } else {
     idx = static_cast<std::uint32_t>(r.list.size());
-    r.list.push_back({success, std::get<1>(key), line, kind});
-    r.index.emplace(key, idx);
+    r.list.push_back({success, std::string(where), line, std::string(kind)});
+    r.index.emplace(RecordKey(success, std::string(where), line, std::string(kind)), idx);
   }
   std::uint32_t code = (success ? 0u : 0x80000000u) | kMarker | (idx & 0xFFFFFFu);
   return static_cast<HRESULT>(code);

@@ -3,12 +3,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 // Metaclasses by name, for the process. Built on first use so that registrations made by
 // other libraries' static initialisers find it ready whatever the order.
-std::map<std::string, std::unique_ptr<VYKMetaClass>>& Registry() {
-  static auto* registry = new std::map<std::string, std::unique_ptr<VYKMetaClass>>;
+std::map<std::string, std::unique_ptr<VYKMetaClass>, std::less<>>& Registry() {
+  static auto* registry = new std::map<std::string, std::unique_ptr<VYKMetaClass>, std::less<>>;
   return *registry;
 }
 }  // namespace
@@ -40,7 +41,7 @@ int VYKMetaClass::IsAKindOf(const char* className) const {
 VYKMetaClass* fct_RetrieveMetaObject(const char* className, int classKind, VYKMetaClass* base, const char* lateType,
                                      const char* libraryName, std::size_t instanceSize) {
   auto& reg = Registry();
-  auto it = reg.find(className);
+  auto it = reg.find(std::string_view(className));
   if (it != reg.end()) return it->second.get();
   auto meta = std::make_unique<VYKMetaClass>(className, classKind, base, lateType, libraryName, instanceSize, nullptr);
   return reg.emplace(className, std::move(meta)).first->second.get();
@@ -48,7 +49,7 @@ VYKMetaClass* fct_RetrieveMetaObject(const char* className, int classKind, VYKMe
 
 VYKMetaClass* fct_RetrieveInterfaceMetaObject(const IID& iid, VYKMetaClass* base) {
   auto& reg = Registry();
-  auto it = reg.find(iid.name);
+  auto it = reg.find(std::string_view(iid.name));
   if (it != reg.end()) return it->second.get();
   auto meta = std::make_unique<VYKMetaClass>(iid.name, VYKMetaClass::InterfaceKind, base, "VYKNull",
                                              "VYKSystemKernel", 0, &iid);
@@ -58,6 +59,6 @@ VYKMetaClass* fct_RetrieveInterfaceMetaObject(const IID& iid, VYKMetaClass* base
 VYKMetaClass* fct_FindMetaObject(const char* className) {
   if (!className) return nullptr;
   auto& reg = Registry();
-  auto it = reg.find(className);
+  auto it = reg.find(std::string_view(className));
   return it == reg.end() ? nullptr : it->second.get();
 }
