@@ -44,7 +44,7 @@ const struct {
 
 VYKAttrKind KindOf(std::string_view word) {
   for (const auto& k : kKinds)
-    if (word == k.name) return k.kind;
+    if (word.size() == k.name.size() && word[0] == k.name[0] && word == k.name) return k.kind;
   return tk_none;
 }
 
@@ -75,8 +75,12 @@ struct Line {
   int number = 0;
   bool indented = false;
   int count = 0;  // every word, kept or not
-  std::string_view words[kKeptWords];
-  std::string_view operator[](int i) const { return words[i]; }
+  // The kept words; left unset past them, since a line is made for every line of a file.
+  const char* begin[kKeptWords];
+  uint32_t size[kKeptWords];
+  std::string_view operator[](int i) const {
+    return i < count && i < kKeptWords ? std::string_view(begin[i], size[i]) : std::string_view();
+  }
 };
 
 enum class LineKind { Blank, Catalog, Uses, Type, Attribute, StartUp, Unknown };
@@ -101,7 +105,10 @@ Line Split(std::string_view text, int number) {
     if (i == text.size()) break;
     size_t start = i;
     while (i < text.size() && !IsSpace(text[i])) ++i;
-    if (line.count < kKeptWords) line.words[line.count] = text.substr(start, i - start);
+    if (line.count < kKeptWords) {
+      line.begin[line.count] = text.data() + start;
+      line.size[line.count] = static_cast<uint32_t>(i - start);
+    }
     ++line.count;
   }
   return line;
@@ -147,28 +154,39 @@ const char* FileKindText(mode_t mode) {
   return "not a regular file";
 }
 
+// A file's text, in a block left unset before it is read.
+struct Text {
+  std::unique_ptr<char[]> data;
+  size_t size = 0;
+  std::string_view View() const { return {data.get(), size}; }
+};
+
 // The whole text of an open regular file of `size` bytes (read to its end, should it have
 // grown); false on a read error.
-bool ReadAll(int fd, off_t size, std::string& text) {
-  text.resize(size > 0 ? static_cast<size_t>(size) + 1 : 4096);
-  size_t used = 0;
+bool ReadAll(int fd, off_t size, Text& text) {
+  size_t capacity = size > 0 ? static_cast<size_t>(size) + 1 : 4096;
+  text.data.reset(new char[capacity]);
+  text.size = 0;
   for (;;) {
-    if (used == text.size()) text.resize(2 * text.size());
-    ssize_t n = read(fd, text.data() + used, text.size() - used);
-    if (n == 0) break;
+    if (text.size == capacity) {
+      std::unique_ptr<char[]> larger(new char[2 * capacity]);
+      std::memcpy(larger.get(), text.data.get(), text.size);
+      text.data = std::move(larger);
+      capacity *= 2;
+    }
+    ssize_t n = read(fd, text.data.get() + text.size, capacity - text.size);
+    if (n == 0) return true;
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
     }
-    used += static_cast<size_t>(n);
+    text.size += static_cast<size_t>(n);
   }
-  text.resize(used);
-  return true;
 }
 
 // The text of the first regular file of that name in the directories. What is not a regular
 // file is passed over (and named if nothing is found); a link leading out is refused.
-std::string FindAndRead(const std::vector<std::string>& directories, std::string_view fileName) {
+Text FindAndRead(const std::vector<std::string>& directories, std::string_view fileName) {
   std::string passed;
   for (const std::string& dir : directories) {
     std::string path = dir + "/" + std::string(fileName);
@@ -195,7 +213,7 @@ std::string FindAndRead(const std::vector<std::string>& directories, std::string
       passed += "; passed over " + path + ": " + std::strerror(errno);
       continue;
     }
-    std::string text;
+    Text text;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
       close(fd);
       passed += "; passed over " + path + ": " + FileKindText(st.st_mode);
@@ -211,7 +229,8 @@ std::string FindAndRead(const std::vector<std::string>& directories, std::string
 }
 
 // Names (views of text that outlives the table) to values, in one block however many names:
-// a catalog declares a thousand attributes and a few hundred types.
+// a catalog declares a thousand attributes and a few hundred types. Small slots, since the
+// memory a first reading touches is much of its cost.
 template <class Value>
 class NameTable {
  public:
@@ -219,15 +238,16 @@ class NameTable {
   const Value* Find(std::string_view name) const {
     if (_slots.empty()) return nullptr;
     const Slot& slot = _slots[Probe(name, Hash(name))];
-    return slot.used ? &slot.value : nullptr;
+    return slot.data ? &slot.value : nullptr;
   }
   // The value of `name`, made `fresh` when absent; and whether it was absent.
   std::pair<Value*, bool> Insert(std::string_view name, const Value& fresh) {
-    if (2 * (_size + 1) > _slots.size()) Grow();
-    const size_t hash = Hash(name);
+    if (4 * (_size + 1) > 3 * _slots.size()) Grow();
+    const uint32_t hash = Hash(name);
     Slot& slot = _slots[Probe(name, hash)];
-    if (slot.used) return {&slot.value, false};
-    slot = {name, hash, fresh, true};
+    if (slot.data) return {&slot.value, false};
+    // A view of an empty name still needs a non-null address: it marks the slot used.
+    slot = {name.empty() ? "" : name.data(), static_cast<uint32_t>(name.size()), hash, fresh};
     ++_size;
     return {&slot.value, true};
   }
@@ -235,41 +255,38 @@ class NameTable {
   template <class Visit>
   void ForEach(Visit visit) const {
     for (const Slot& slot : _slots)
-      if (slot.used) visit(slot.name, slot.value);
+      if (slot.data) visit(std::string_view(slot.data, slot.size), slot.value);
   }
 
  private:
   struct Slot {
-    std::string_view name;
-    size_t hash = 0;
+    const char* data = nullptr;  // null for a free slot
+    uint32_t size = 0;
+    uint32_t hash = 0;
     Value value{};
-    bool used = false;
   };
-  // Names are short: their length and first and last eight bytes, mixed, tell them apart
-  // well enough, and the slot's name decides.
-  static size_t Hash(std::string_view name) {
-    const uint64_t n = name.size();
-    uint64_t first = 0, last = 0;
-    std::memcpy(&first, name.data(), n < 8 ? n : 8);
-    if (n > 8) std::memcpy(&last, name.data() + n - 8, 8);
-    uint64_t h = (first ^ (last * 0x9E3779B97F4A7C15ull) ^ n) * 0xBF58476D1CE4E5B9ull;
-    return static_cast<size_t>(h ^ (h >> 31));
+  static uint32_t Hash(std::string_view name) {
+    uint32_t h = 2166136261u;  // FNV-1a: names are short
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    return h;
   }
   // The slot of `name`, or the free slot where it would go.
-  size_t Probe(std::string_view name, size_t hash) const {
+  size_t Probe(std::string_view name, uint32_t hash) const {
     const size_t mask = _slots.size() - 1;
     size_t i = hash & mask;
-    while (_slots[i].used && !(_slots[i].hash == hash && _slots[i].name == name)) i = (i + 1) & mask;
-    return i;
+    for (;; i = (i + 1) & mask) {
+      const Slot& slot = _slots[i];
+      if (!slot.data || (slot.hash == hash && std::string_view(slot.data, slot.size) == name)) return i;
+    }
   }
   void Grow() {
     std::vector<Slot> old = std::move(_slots);
-    _slots.assign(old.empty() ? 256 : 2 * old.size(), Slot{});
+    _slots.assign(old.empty() ? 64 : 4 * old.size(), Slot{});
     for (const Slot& slot : old)
-      if (slot.used) _slots[Probe(slot.name, slot.hash)] = slot;
+      if (slot.data) _slots[Probe(std::string_view(slot.data, slot.size), slot.hash)] = slot;
   }
 
-  std::vector<Slot> _slots;  // a power of two, at most half used
+  std::vector<Slot> _slots;  // a power of two, at most three quarters used
   size_t _size = 0;
 };
 
@@ -371,8 +388,8 @@ class FileParser {
     CloseType();
     for (const auto& [name, number] : _startUps) {
       if (!_read.typeIndex.Find(name))
-        Fail(number, "start-up of a type this catalog does not declare: \"" + name + "\"");
-      catalog.startUps.insert(name);
+        Fail(number, "start-up of a type this catalog does not declare: \"" + std::string(name) + "\"");
+      catalog.startUps.emplace(name);
     }
     catalog.types.reserve(_read.types.size());
     for (const auto& t : _read.types) catalog.types.push_back(t->name);
@@ -465,17 +482,18 @@ class FileParser {
     const TypeDef& type = *_read.types.back();
     AttrDef def{std::string(line[k + 1]), kind, list};
     // This file's earlier declarations of the name, the latest first.
-    auto [latest, fresh] = _declared.Insert(line[k + 1], -1);
+    int* latest = _declared.Insert(line[k + 1], -1).first;
     for (int d = *latest; d >= 0; d = _declarations[d].previous) {
       const Declaration& other = _declarations[d];
       if (other.type == &type) Fail(line.number, "attribute \"" + def.name + "\" declared twice");
       for (const TypeDef* super : _ownSupers)
-        if (other.type == super) CheckSameKind(line, type, def, *super, other.kind, other.list);
+        if (other.type == super)
+          CheckSameKind(line, type, def, *super, static_cast<VYKAttrKind>(other.kind), other.list);
     }
     for (const TypeDef* super : _readSupers)
       for (const AttrDef& a : super->attributes)
         if (a.name == def.name) CheckSameKind(line, type, def, *super, a.kind, a.list);
-    _declarations.push_back({&type, kind, list, *latest});
+    _declarations.push_back({&type, *latest, static_cast<uint8_t>(kind), list});
     *latest = static_cast<int>(_declarations.size()) - 1;
     _attributes.push_back(std::move(def));
   }
@@ -520,13 +538,13 @@ class FileParser {
   // table gives the latest by name (views of the file's text).
   struct Declaration {
     const TypeDef* type;
-    VYKAttrKind kind;
-    bool list;
     int previous;
+    uint8_t kind;  // a VYKAttrKind
+    bool list;
   };
   std::vector<Declaration> _declarations;
   NameTable<int> _declared;
-  std::vector<std::pair<std::string, int>> _startUps;  // with their lines
+  std::vector<std::pair<std::string_view, int>> _startUps;  // with their lines
   int _lastLine = 0;
 };
 
@@ -535,7 +553,7 @@ const CatalogDef* Request::Load(std::string_view fileName) {
   if (!SafeFileName(fileName)) Raise("CatalogRefused", "catalog file name refused: \"" + Shown(fileName) + "\"");
   for (const std::string& f : _reading)
     if (f == fileName) Raise("CatalogCycle", f + ": catalog uses itself through \"uses\"");
-  const std::string text = FindAndRead(_directories, fileName);
+  const Text text = FindAndRead(_directories, fileName);
 
   _reading.emplace_back(fileName);
   struct Done {
@@ -543,7 +561,7 @@ const CatalogDef* Request::Load(std::string_view fileName) {
     ~Done() { reading.pop_back(); }
   } done{_reading};
   FileParser parser(*this, fileName);
-  parser.Parse(text);
+  parser.Parse(text.View());
   _files.push_back(parser.Finish());
   return _files.back().catalog.get();
 }
