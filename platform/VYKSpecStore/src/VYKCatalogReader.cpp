@@ -481,28 +481,22 @@ class FileParser {
     if (kind == tk_none) Fail(line.number, "unknown attribute kind \"" + std::string(line[k]) + "\"");
     const TypeDef& type = *_read.types.back();
     AttrDef def{std::string(line[k + 1]), kind, list};
-    // This file's earlier declarations of the name, the latest first.
-    int* latest = _declared.Insert(line[k + 1], -1).first;
-    for (int d = *latest; d >= 0; d = _declarations[d].previous) {
-      const Declaration& other = _declarations[d];
-      if (other.type == &type) Fail(line.number, "attribute \"" + def.name + "\" declared twice");
-      for (const TypeDef* super : _ownSupers)
-        if (other.type == super)
-          CheckSameKind(line, type, def, *super, static_cast<VYKAttrKind>(other.kind), other.list);
+    // A name no type of this file declared before needs no look at this file's types.
+    if (!_declared.Insert(line[k + 1], true).second) {
+      for (const AttrDef& a : _attributes)
+        if (a.name == def.name) Fail(line.number, "attribute \"" + def.name + "\" declared twice");
+      for (const TypeDef* super : _ownSupers) CheckSameKind(line, type, def, *super);
     }
-    for (const TypeDef* super : _readSupers)
-      for (const AttrDef& a : super->attributes)
-        if (a.name == def.name) CheckSameKind(line, type, def, *super, a.kind, a.list);
-    _declarations.push_back({&type, *latest, static_cast<uint8_t>(kind), list});
-    *latest = static_cast<int>(_declarations.size()) - 1;
+    for (const TypeDef* super : _readSupers) CheckSameKind(line, type, def, *super);
     _attributes.push_back(std::move(def));
   }
 
-  void CheckSameKind(const Line& line, const TypeDef& type, const AttrDef& def, const TypeDef& super, VYKAttrKind kind,
-                     bool list) const {
-    if (def.kind != kind || def.list != list)
-      Fail(line.number, "attribute \"" + def.name + "\" of " + type.name + " is \"" + KindText(def.kind, def.list) +
-                            "\" but \"" + KindText(kind, list) + "\" in its super type " + super.name);
+  // A super type that declares the attribute too must give it the same kind.
+  void CheckSameKind(const Line& line, const TypeDef& type, const AttrDef& def, const TypeDef& super) const {
+    for (const AttrDef& a : super.attributes)
+      if (a.name == def.name && (a.kind != def.kind || a.list != def.list))
+        Fail(line.number, "attribute \"" + def.name + "\" of " + type.name + " is \"" + KindText(def.kind, def.list) +
+                              "\" but \"" + KindText(a.kind, a.list) + "\" in its super type " + super.name);
   }
 
   // The last type's attributes, gathered while its lines come: one block for the type.
@@ -533,17 +527,8 @@ class FileParser {
   FileRead _read;
   // The last type's super types, nearest first: of this file, and read before it.
   std::vector<const TypeDef*> _ownSupers, _readSupers;
-  std::vector<AttrDef> _attributes;  // of the last type, until it closes
-  // Every attribute declaration of this file, each with the one of that name before it; the
-  // table gives the latest by name (views of the file's text).
-  struct Declaration {
-    const TypeDef* type;
-    int previous;
-    uint8_t kind;  // a VYKAttrKind
-    bool list;
-  };
-  std::vector<Declaration> _declarations;
-  NameTable<int> _declared;
+  std::vector<AttrDef> _attributes;                         // of the last type, until it closes
+  NameTable<bool> _declared;                                // every attribute name of this file (views of its text)
   std::vector<std::pair<std::string_view, int>> _startUps;  // with their lines
   int _lastLine = 0;
 };
