@@ -68,7 +68,7 @@ std::string Shown(std::string_view name) {
 
 // ---- Lines
 
-// Words beyond the fourth never make a valid line; they are only counted.
+// No valid line has more than four words: the first five are kept, the rest only counted.
 constexpr int kKeptWords = 5;
 
 struct Line {
