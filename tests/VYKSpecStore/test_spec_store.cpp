@@ -2,6 +2,13 @@
 // keys one per (catalog, attribute name), attribute values, and documents that free what
 // they held when closed.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
 
 #include <string>
 #include <vector>
@@ -200,8 +207,7 @@ TEST_F(SpecStore, RefusedSelfAggregationLeavesTheSlotAsItWas) {
   VYKISpecAttrAccess_var pa(p);
   VYKISpecAttrKey_var component = Key(p, "Component");
   pa->SetSpecObject(component, q);
-  std::string message =
-      vyktest::TakeMessage(vyktest::CatchPlatformError([&] { pa->SetSpecObject(component, p); }));
+  std::string message = vyktest::TakeMessage(vyktest::CatchPlatformError([&] { pa->SetSpecObject(component, p); }));
   EXPECT_NE(message.find("cannot aggregate itself"), std::string::npos) << message;
   EXPECT_EQ(VYKISpecObject_var::Adopt(pa->GetSpecObject(component)).Get(), q.Get()) << "the old child stays";
   EXPECT_EQ(VYKISpecObject_var::Adopt(q->GetFather()).Get(), p.Get());
@@ -254,8 +260,7 @@ TEST_F(SpecStore, ACatalogCannotTakeANameOrTypeFromAFileItUses) {
   Part part;
   dir.Write("TstUsedDup.feat", "catalog TstUserDup\ntype TstUsedT\n");
   dir.Write("TstUserDup.feat", "catalog TstUserDup\nuses TstUsedDup.feat\ntype TstUserOwn\n");
-  std::string message =
-      vyktest::TakeMessage(vyktest::CatchPlatformError([&] { part.Open("TstUserDup.feat"); }));
+  std::string message = vyktest::TakeMessage(vyktest::CatchPlatformError([&] { part.Open("TstUserDup.feat"); }));
   EXPECT_NE(message.find("TstUserDup.feat:2: catalog name \"TstUserDup\""), std::string::npos) << message;
   EXPECT_FALSE(VYKIsLateTypeKnown("TstUserOwn")) << "nothing half-loaded";
   EXPECT_FALSE(VYKICatalogManager_var(part.cont)->IsCatalogOpen("TstUserDup.feat"));
@@ -432,6 +437,159 @@ TEST_F(SpecStore, AnObjectOfATypeFromASecondCatalog) {
   aa->SetString(lineLabel, "by name");
   EXPECT_EQ(aa->GetString(label).ToStdString(), "by name");
   EXPECT_TRUE(arc->IsSubTypeOf("TstGeom"));
+}
+
+// The text of the error that opening `file` (whole, NUL bytes included) raises; "" when it opens.
+std::string OpenError(Part& part, const std::string& file) {
+  return vyktest::TakeMessage(vyktest::CatchPlatformError([&] {
+    VYKICatalog_var::Adopt(VYKICatalogManager_var(part.cont)->OpenCatalog(VYKUnicodeString(file), "VYKIContainer"));
+  }));
+}
+
+bool CatalogKnown(const char* catalogName, const char* attributeName) {
+  VYKISpecAttrKey* slot = nullptr;
+  VYKSpecGetCatalogKey(nullptr, catalogName, attributeName, &slot);
+  return slot != nullptr;
+}
+
+// Each kind of line broken once, after a "uses" line that read a sound file: the error names
+// the file and the line, and the request keeps nothing, not even the file it used.
+TEST_F(SpecStore, EachMalformedLineKindNamesFileAndLineAndKeepsNothing) {
+  const std::string head = "catalog TstBroken\nuses TstBase.feat\ntype TstBroken1 : TstBaseT\n  integer Count\n";
+  const struct {
+    const char* kind;
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"catalog", head + "catalog TstAgain\n", "TstBroken.feat:5: a second \"catalog\" line"},
+      {"catalog name", "catalog\n", "TstBroken.feat:1: \"catalog\" takes one name"},
+      {"first line", "type TstBroken1\n", "TstBroken.feat:1: the first line must be \"catalog <name>\""},
+      {"uses", head + "uses\n", "TstBroken.feat:5: \"uses\" takes one file name"},
+      {"type", head + "type TstBroken2 :\n", "TstBroken.feat:5: a type is \"type <name> [: <super type>]\""},
+      {"type's super type", head + "type TstBroken2 : TstNowhere\n", "TstBroken.feat:5: unknown super type"},
+      {"attribute", head + "  integer\n", "TstBroken.feat:5: an attribute is \"[list] <kind> <name>\""},
+      {"attribute kind", head + "  list integr Counts\n", "TstBroken.feat:5: unknown attribute kind \"integr\""},
+      {"attribute twice", head + "  double Count\n", "TstBroken.feat:5: attribute \"Count\" declared twice"},
+      {"start-up", head + "startup\n", "TstBroken.feat:5: \"startup\" takes one type name"},
+      {"start-up of another catalog's type", head + "startup TstBaseT\n",
+       "TstBroken.feat:5: start-up of a type this catalog does not declare: \"TstBaseT\""},
+      {"unknown", head + "frobnicate now\n", "TstBroken.feat:5: unknown line \"frobnicate\""},
+      {"end of file", "# nothing but a comment\n", "TstBroken.feat:1: empty catalog"},
+  };
+  dir.Write("TstBase.feat", "catalog TstBase\ntype TstBaseT\n  integer BaseCount\nstartup TstBaseT\n");
+  Part part;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    dir.Write("TstBroken.feat", c.text);
+    std::string message = OpenError(part, "TstBroken.feat");
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    EXPECT_FALSE(VYKIsLateTypeKnown("TstBroken1"));
+    EXPECT_FALSE(VYKIsLateTypeKnown("TstBaseT")) << "the used file goes with the request";
+    EXPECT_FALSE(CatalogKnown("TstBase", "BaseCount"));
+    EXPECT_FALSE(CatalogKnown("TstBroken", "Count"));
+    EXPECT_FALSE(VYKICatalogManager_var(part.cont)->IsCatalogOpen("TstBroken.feat"));
+  }
+  dir.Write("TstBroken.feat", head + "startup TstBroken1\n");
+  EXPECT_EQ(OpenError(part, "TstBroken.feat"), "") << "a mended file loads";
+  EXPECT_TRUE(part.Make("TstBroken1", "TstBroken.feat")->IsSubTypeOf("TstBaseT"));
+  EXPECT_TRUE(CatalogKnown("TstBase", "BaseCount")) << "with the file it uses";
+}
+
+// What the reader refuses of the files and names it is given, and what it passes over; each
+// case its own file names, since a file read once stays read.
+TEST_F(SpecStore, OnlyRegularFilesInsideTheCatalogDirectoriesAreRead) {
+  using namespace std::string_literals;
+  vyktest::CatalogDirectory front;  // searched before the fixture's directory
+  std::string outside = (std::filesystem::temp_directory_path() / "vykoutside.XXXXXX").string();
+  ASSERT_TRUE(mkdtemp(outside.data()));
+  const std::string back = dir.Path();
+  const std::string valid = "catalog TstValid\ntype TstValidT\nstartup TstValidT\n";
+  const struct {
+    const char* name;
+    std::function<void()> setUp;
+    std::string file;     // opened
+    std::string message;  // a part of the error; empty when the file loads
+  } cases[] = {
+      {"a directory", [&] { std::filesystem::create_directory(back + "/TstDir.feat"); }, "TstDir.feat",
+       "passed over " + back + "/TstDir.feat: a directory"},
+      {"a FIFO, never a wait for a writer", [&] { ASSERT_EQ(mkfifo((back + "/TstFifo.feat").c_str(), 0600), 0); },
+       "TstFifo.feat", "passed over " + back + "/TstFifo.feat: a FIFO"},
+      {"a FIFO in front of a regular file",
+       [&] {
+         ASSERT_EQ(mkfifo((front.Path() + "/TstShadow.feat").c_str(), 0600), 0);
+         dir.Write("TstShadow.feat", "catalog TstShadow\ntype TstShadowT\n");
+       },
+       "TstShadow.feat", ""},
+      {"a link leading out",
+       [&] {
+         std::ofstream(outside + "/TstOut.feat") << "catalog TstOut\ntype TstOutT\n";
+         std::filesystem::create_symlink(outside + "/TstOut.feat", back + "/TstOut.feat");
+       },
+       "TstOut.feat", "catalog file " + back + "/TstOut.feat refused: a symbolic link"},
+      {"a link to another catalog directory",
+       [&] {
+         dir.Write("TstLinked.target", "catalog TstLinked\ntype TstLinkedT\n");
+         std::filesystem::create_symlink(back + "/TstLinked.target", front.Path() + "/TstLinked.feat");
+       },
+       "TstLinked.feat", ""},
+      {"a name with a NUL byte", [&] { dir.Write("TstNul", valid); }, "TstNul\0.feat"s,
+       "catalog file name refused: \"TstNul\\0.feat\""},
+      {"\"uses\" of a missing file", [&] { dir.Write("TstUser1.feat", "catalog TstUser1\nuses TstMissing.feat\n"); },
+       "TstUser1.feat",
+       "TstUser1.feat:2: cannot use TstMissing.feat: catalog file TstMissing.feat not found in the catalog search "
+       "path"},
+      {"\"uses\" of a name leaving the directories",
+       [&] { dir.Write("TstUser2.feat", "catalog TstUser2\n\nuses ../TstShapes.feat\n"); }, "TstUser2.feat",
+       "TstUser2.feat:3: cannot use ../TstShapes.feat: catalog file name refused"},
+      {"\"uses\" of a name with a NUL byte",
+       [&] { dir.Write("TstUser3.feat", "catalog TstUser3\nuses TstShapes\0.feat\n"s); }, "TstUser3.feat",
+       "TstUser3.feat:2: cannot use TstShapes\\0.feat: catalog file name refused"},
+      {"\"uses\" of a FIFO",
+       [&] {
+         ASSERT_EQ(mkfifo((back + "/TstUsedFifo.feat").c_str(), 0600), 0);
+         dir.Write("TstUser4.feat", "catalog TstUser4\nuses TstUsedFifo.feat\n");
+       },
+       "TstUser4.feat", "TstUser4.feat:2: cannot use TstUsedFifo.feat: catalog file TstUsedFifo.feat not found"},
+      {"a sub type's attribute of another kind",
+       [&] {
+         dir.Write("TstKinds1.feat",
+                   "catalog TstKinds1\ntype TstKindsBase\n  integer Count\ntype TstKindsSub : TstKindsBase\n"
+                   "  double Count\n");
+       },
+       "TstKinds1.feat",
+       "TstKinds1.feat:5: attribute \"Count\" of TstKindsSub is \"double\" but \"integer\" in its super type "
+       "TstKindsBase"},
+      {"a sub type's attribute as a list, of a super type of another catalog",
+       [&] {
+         dir.Write("TstKinds2.feat", "catalog TstKinds2\ntype TstKindsSide : TstPoint\n  list integer VisuGraph\n");
+       },
+       "TstKinds2.feat",
+       "TstKinds2.feat:3: attribute \"VisuGraph\" of TstKindsSide is \"list integer\" but \"integer\" in its super "
+       "type TstGeom"},
+      {"a sub type's attribute of the same kind",
+       [&] { dir.Write("TstKinds3.feat", "catalog TstKinds3\ntype TstKindsSame : TstPoint\n  integer VisuGraph\n"); },
+       "TstKinds3.feat", ""},
+  };
+  Part part;
+  part.Open();  // TstShapes.feat, the super types of the cross-catalog cases
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.setUp();
+    std::string message = OpenError(part, c.file);
+    if (c.message.empty()) {
+      EXPECT_EQ(message, "");
+      EXPECT_TRUE(VYKICatalogManager_var(part.cont)->IsCatalogOpen(VYKUnicodeString(c.file)));
+    } else {
+      EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    }
+  }
+  EXPECT_FALSE(VYKIsLateTypeKnown("TstOutT")) << "nothing read through the link that leads out";
+  EXPECT_FALSE(VYKIsLateTypeKnown("TstValidT")) << "nothing read from the name cut at the NUL byte";
+  EXPECT_FALSE(VYKIsLateTypeKnown("TstKindsSub"));
+  EXPECT_TRUE(VYKIsLateTypeKnown("TstShadowT")) << "the FIFO was passed over for the regular file behind it";
+  EXPECT_TRUE(VYKIsLateTypeKnown("TstLinkedT"));
+  std::error_code ec;
+  std::filesystem::remove_all(outside, ec);
 }
 
 }  // namespace

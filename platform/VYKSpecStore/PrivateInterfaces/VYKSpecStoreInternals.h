@@ -94,11 +94,11 @@ struct CatalogDef {
   std::string file;  // the file name ("VYKHybridShape.feat")
   std::vector<std::string> types;
   std::set<std::string, std::less<>> startUps;
-  std::set<std::string> attributeNames;
+  std::vector<std::string> attributeNames;  // sorted, each once
 };
 
 // Reads the file from the search path on its first request; a platform error naming the
-// file and line when it is missing or malformed, with nothing of it kept.
+// file and line when it is missing, refused or malformed, with nothing of the request kept.
 const CatalogDef* LoadCatalogFile(const std::string& fileName);
 const CatalogDef* FindCatalogByName(const std::string& catalogName);
 const TypeDef* FindType(const std::string& lateType);

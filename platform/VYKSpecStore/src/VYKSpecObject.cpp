@@ -21,7 +21,7 @@ bool IsObjectKind(VYKAttrKind k) { return k == tk_specobject || k == tk_componen
 
 void BuildLayout(TypeDef& type) {
   Layout& layout = type.layout;
-  if (!type.super.empty()) type.superDef = FindType(type.super);
+  if (!type.superDef && !type.super.empty()) type.superDef = FindType(type.super);
   if (type.superDef) {
     layout.slots = type.superDef->layout.slots;
     layout.chain = type.superDef->layout.chain;
