@@ -49,6 +49,7 @@ struct Layout {
   std::vector<const TypeDef*> chain;
   std::vector<std::string> chainNames;
   VYKLateTypeRecord* record = nullptr;
+  bool built = false;
   // Open addressing by key address; size a power of two, at least twice the slots.
   std::vector<std::pair<VYKISpecAttrKey*, int>> table;
   // The slot of exactly that key; -1 when the layout has none.
@@ -83,11 +84,14 @@ struct TypeDef {
   std::string fileName;
   std::vector<AttrDef> attributes;  // its own, in file order
   const TypeDef* superDef = nullptr;
-  Layout layout;
+  // Built on the type's first object (EnsureLayout): a catalog read costs no layout of the
+  // types it never makes.
+  mutable Layout layout;
 };
 
 // Builds the layout of a type whose super type (if any) has its layout already.
-void BuildLayout(TypeDef& type);
+// The type's layout, its super types' first, built once.
+const Layout& EnsureLayout(const TypeDef& type);
 
 struct CatalogDef {
   std::string name;  // the catalog name used for keys ("VYKHybridShape")

@@ -556,10 +556,10 @@ void Request::Commit() {
     for (auto& t : file.types) {
       std::string name = t->name;
       TypeDef& def = *_set.types.emplace(std::move(name), std::move(t)).first->second;
-      // Its super type came before it, in this request or in a catalog of the set read earlier.
+      // Its super type came before it, in this request or in a catalog of the set read earlier;
+      // its layout waits for its first object.
       if (!def.super.empty())
         if (auto super = _set.types.find(def.super); super != _set.types.end()) def.superDef = super->second.get();
-      BuildLayout(def);
     }
     CatalogDef* catalog = file.catalog.get();
     _set.byName.emplace(catalog->name, catalog);

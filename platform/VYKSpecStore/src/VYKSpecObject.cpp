@@ -19,12 +19,16 @@ std::string KindText(VYKAttrKind k) {
 bool IsObjectKind(VYKAttrKind k) { return k == tk_specobject || k == tk_component || k == tk_external; }
 }  // namespace
 
-void BuildLayout(TypeDef& type) {
+const Layout& EnsureLayout(const TypeDef& constType) {
+  TypeDef& type = const_cast<TypeDef&>(constType);  // the layout is a cache of the definition
   Layout& layout = type.layout;
+  if (layout.built) return layout;
+  layout.built = true;
   if (!type.superDef && !type.super.empty()) type.superDef = FindType(type.super);
   if (type.superDef) {
-    layout.slots = type.superDef->layout.slots;
-    layout.chain = type.superDef->layout.chain;
+    const Layout& super = EnsureLayout(*type.superDef);
+    layout.slots = super.slots;
+    layout.chain = super.chain;
   }
   for (const AttrDef& a : type.attributes) layout.slots.push_back({InternKey(type.catalogName, a.name), &a});
   layout.chain.insert(layout.chain.begin(), &type);
@@ -50,11 +54,12 @@ void BuildLayout(TypeDef& type) {
     while (layout.names[h].first && *layout.names[h].first != name) h = (h + 1) & mask;
     if (!layout.names[h].first) layout.names[h] = {&name, i};
   }
+  return layout;
 }
 
 SpecObject* SpecObject::New(const TypeDef* type, Container* container, SpecObject* startUp, const std::string& name) {
   static_assert(sizeof(SpecObject) % alignof(Cell) == 0, "the cells follow the object");
-  void* block = ::operator new(sizeof(SpecObject) + type->layout.slots.size() * sizeof(Cell));
+  void* block = ::operator new(sizeof(SpecObject) + EnsureLayout(*type).slots.size() * sizeof(Cell));
   try {
     return ::new (block) SpecObject(type, container, startUp, name);
   } catch (...) {
