@@ -167,6 +167,10 @@ class SpecObject : public VYKISpecObject,
   friend class Container;
 };
 
+// A new feature object; a kind of the feature modeler's root class unless its type was marked
+// outside it (VYKSpecMarkOutsideMfRoot).
+SpecObject* NewSpecObject(const TypeDef* type, Container* container, SpecObject* startUp, const std::string& name);
+
 class Container : public VYKIContainer,
                   public VYKICatalogManager,
                   public VYKIKRVFeatureFactory,

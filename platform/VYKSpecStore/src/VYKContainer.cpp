@@ -128,7 +128,7 @@ VYKISpecObject* Container::InstanciateStartUp(const VYKUnicodeString& type, cons
 SpecObject* Container::NewFeature(const TypeDef* type, SpecObject* startUp, const std::string& name) {
   if (!_document) Raise("ClosedContainer", "cannot make a " + type->name + ": the container's document is closed");
   std::string n = name.empty() ? type->name + "." + std::to_string(++_counters[type->name]) : name;
-  auto* f = new SpecObject(type, this, startUp, n);
+  auto* f = NewSpecObject(type, this, startUp, n);
   _features.push_back(VYKISpecObject_var::Adopt(f));
   return f;
 }

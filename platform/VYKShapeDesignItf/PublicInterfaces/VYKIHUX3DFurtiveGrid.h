@@ -1,0 +1,17 @@
+#pragma once
+// The 3D working support ("HUX3DWSupport"): a furtive grid of three planes, each a working
+// support.
+#include "VYKIHUXWorkingSupport.h"
+
+extern VYKExport const IID IID_VYKIHUX3DFurtiveGrid;
+
+class VYKExport VYKIHUX3DFurtiveGrid : public virtual VYKBaseUnknown {
+  VYKDeclareInterface(VYKIHUX3DFurtiveGrid);
+
+ public:
+  // Plane `index` (1 to 3, "Planes"), or empty when it is not set.
+  virtual VYKIHUXWorkingSupport_var GetPlane(int index) = 0;
+  // Its "LocalAxis"; empty when not set.
+  virtual VYKISpecObject_var GetLocalAxis() = 0;
+};
+VYKDeclareHandler(VYKIHUX3DFurtiveGrid);
