@@ -11,6 +11,7 @@ VYKImplementInterface(VYKIDescendants, VYKBaseUnknown)
 
 int VYKIDescendants::GetPosition(VYKISpecObject* child) {
   if (!child) return 0;
+  VYKISpecObject::MetaObject();  // known by name from now on
   VYKListValVYKISpecObject_var children;
   GetDirectChildren(VYKISpecObject::ClassName(), children);
   for (int i = 1; i <= children.Size(); ++i)
