@@ -28,7 +28,13 @@ type TestOutsideFather : MechanicalFeature
   list component Other
 type TestRelation : HUXGeom
   list specobject Uses
+type TestDimWithValue : HUXGeom
+type TestDimBare : HUXGeom
+type TestDimNoValue : HUXGeom
 startup TestNode
+startup TestDimWithValue
+startup TestDimBare
+startup TestDimNoValue
 startup TestOutsideFather
 startup TestRelation
 )";

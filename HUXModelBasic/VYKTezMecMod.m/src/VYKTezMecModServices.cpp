@@ -214,7 +214,9 @@ HRESULT VYKTezMecModServices::GetParents(const VYKISpecObject_var& feature, VYKL
     void* movable = nullptr;
     if (SUCCEEDED(reference->QueryInterface(move, &movable)) && movable) {
       if (withDirections != 0 || !VYKIHUXDirection_var(reference)) parents.Append(VYKBaseUnknown_var(reference));
-      static_cast<VYKBaseUnknown*>(movable)->Release();
+      // Known by name only, the interface is given back through the reference: an object and
+      // its extensions share one count.
+      reference->Release();
     }
   }
   return S_OK;
