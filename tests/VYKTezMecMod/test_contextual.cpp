@@ -24,29 +24,16 @@ using tree_test::TreePart;
 struct Contextual : hux_test::AuditedTest {};
 
 TEST(ContextualRegistrations, BothClassesCarryTheirLateTypesInOrder) {
-  struct Row {
-    const char* className;
-    VYKMetaClass* meta;
-    VYKMetaClass* base;
-    std::vector<std::string> lateTypes;
-  } rows[] = {
-      {"VYKTezHUXContextualManager",
-       VYKTezHUXContextualManager::MetaObject(),
-       VYKIMmiContextualManager::MetaObject(),
-       {"HUXGeom", "HUXMultiSel", "HUXPointsRepetition"}},
-      {"VYKTezHUXContextualVisu",
-       VYKTezHUXContextualVisu::MetaObject(),
-       VYKIHUXContextualVisu::MetaObject(),
-       {"HUXGeom", "PRTSketch"}},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.className);
-    EXPECT_STREQ(row.meta->GetClassName(), row.className);
-    EXPECT_EQ(row.meta->GetClassKind(), 2);
-    EXPECT_EQ(row.meta->GetBase(), row.base);
-    EXPECT_EQ(row.meta->GetExtendedTypes(), row.lateTypes);
-    EXPECT_STREQ(row.meta->GetLibraryName(), "HUXModel");
-  }
+  tree_test::ExpectClasses(2, {
+                                  {"VYKTezHUXContextualManager",
+                                   VYKTezHUXContextualManager::MetaObject(),
+                                   VYKIMmiContextualManager::MetaObject(),
+                                   {"HUXGeom", "HUXMultiSel", "HUXPointsRepetition"}},
+                                  {"VYKTezHUXContextualVisu",
+                                   VYKTezHUXContextualVisu::MetaObject(),
+                                   VYKIHUXContextualVisu::MetaObject(),
+                                   {"HUXGeom", "PRTSketch"}},
+                              });
 }
 
 // One case: the fixture builds a father and its children and names the feature asked.

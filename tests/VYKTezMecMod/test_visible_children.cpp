@@ -19,33 +19,21 @@ using tree_test::TreePart;
 struct VisibleChildren : hux_test::AuditedTest {};
 
 TEST(VisibleChildRegistrations, TheThreeClassesCarryTheirBasesAndLateTypes) {
-  struct Row {
-    const char* className;
-    VYKMetaClass* meta;
-    VYKMetaClass* base;
-    std::vector<std::string> lateTypes;
-  } rows[] = {
-      {"VYKTezSpecVisibleChild",
-       VYKTezSpecVisibleChild::MetaObject(),
-       VYKISpecVisibleChild::MetaObject(),
-       {"HUXGeom", "HUXInternal", "HUXGridSet", "HUXGridSubset", "HUXMultiSel", "HUXPointsRepetition"}},
-      {"VYKTez3DWorkingSupportVisibleChild",
-       VYKTez3DWorkingSupportVisibleChild::MetaObject(),
-       VYKTezSpecVisibleChild::MetaObject(),
-       {"HUX3DWSupport"}},
-      {"VYKTezSpecVisibleChild2DViewSection",
-       VYKTezSpecVisibleChild2DViewSection::MetaObject(),
-       VYKISpecVisibleChild::MetaObject(),
-       {"HUX2DViewSection"}},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.className);
-    EXPECT_STREQ(row.meta->GetClassName(), row.className);
-    EXPECT_EQ(row.meta->GetClassKind(), 4);
-    EXPECT_EQ(row.meta->GetBase(), row.base);
-    EXPECT_EQ(row.meta->GetExtendedTypes(), row.lateTypes);
-    EXPECT_STREQ(row.meta->GetLibraryName(), "HUXModel");
-  }
+  tree_test::ExpectClasses(
+      4, {
+             {"VYKTezSpecVisibleChild",
+              VYKTezSpecVisibleChild::MetaObject(),
+              VYKISpecVisibleChild::MetaObject(),
+              {"HUXGeom", "HUXInternal", "HUXGridSet", "HUXGridSubset", "HUXMultiSel", "HUXPointsRepetition"}},
+             {"VYKTez3DWorkingSupportVisibleChild",
+              VYKTez3DWorkingSupportVisibleChild::MetaObject(),
+              VYKTezSpecVisibleChild::MetaObject(),
+              {"HUX3DWSupport"}},
+             {"VYKTezSpecVisibleChild2DViewSection",
+              VYKTezSpecVisibleChild2DViewSection::MetaObject(),
+              VYKISpecVisibleChild::MetaObject(),
+              {"HUX2DViewSection"}},
+         });
 }
 
 struct ChildCase {

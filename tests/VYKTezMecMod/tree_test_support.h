@@ -3,10 +3,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "VYKIKRVFeatureFactory.h"
 #include "VYKINukParmFactory.h"
 #include "VYKISpecAttrAccess.h"
+#include "VYKMetaClass.h"
 #include "mecmod_test_support.h"
 
 namespace tree_test {
@@ -52,6 +54,25 @@ struct TreePart : mecmod_test::KindsPart {
     return VYKISpecObject_var(parm);
   }
 };
+
+// The metaclass of one of the library's extension classes, as its registration names it.
+struct ClassRow {
+  const char* className;
+  VYKMetaClass* meta;
+  VYKMetaClass* base;
+  std::vector<std::string> lateTypes;
+};
+
+inline void ExpectClasses(int classKind, const std::vector<ClassRow>& rows) {
+  for (const ClassRow& row : rows) {
+    SCOPED_TRACE(row.className);
+    EXPECT_STREQ(row.meta->GetClassName(), row.className);
+    EXPECT_EQ(row.meta->GetClassKind(), classKind);
+    EXPECT_EQ(row.meta->GetBase(), row.base);
+    EXPECT_EQ(row.meta->GetExtendedTypes(), row.lateTypes);
+    EXPECT_STREQ(row.meta->GetLibraryName(), "HUXModel");
+  }
+}
 
 // Sets a single value, or appends to a list attribute.
 inline void Put(VYKISpecObject* owner, const char* attribute, VYKISpecObject* value) {
