@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -466,6 +467,34 @@ TEST_F(TreeServices, AnErrorInsideAContextualWalkLeavesTheNextCallItsMultiSelect
   VYKListValVYKISpecObject_var children;
   EXPECT_EQ(Services::GetContextualChildren(t.M, children, 0), S_OK);
   EXPECT_EQ(Names(&children), (Strings{NameOf(t.m1), NameOf(t.r)}));
+}
+
+TEST_F(TreeServices, PlatformErrorsOfTheListingsAreDiscardedOthersPassThrough) {
+  SmallTree t;
+  {
+    vyktest::FaultPlan plan;
+    plan.RaiseOnCall("VYKSpecListComponentsWithFixedOrder");
+    VYKListValVYKBaseUnknown_var* shown = nullptr;
+    Services::GetVisibleComponents(t.R, shown);
+    EXPECT_EQ(shown, nullptr) << "nothing was listed";
+  }
+  {
+    vyktest::FaultPlan plan;
+    plan.RaiseOnCall("VYKISpecObject::ListComponents", 5);  // R, C, K, F, then I
+    VYKListValVYKISpecObject_var *tree = nullptr, *leaves = nullptr;
+    EXPECT_EQ(Services::GetComponents(t.R, tree, leaves, 0), S_OK);
+    EXPECT_EQ(Names(tree), t.N_({t.R, t.C, t.K, t.F, t.I})) << "I taken as having no components";
+    EXPECT_EQ(Names(leaves), t.N_({t.Bk, t.D})) << "the walk went on after I";
+    delete tree;
+    delete leaves;
+  }
+  {
+    vyktest::FaultPlan plan;
+    plan.ThrowForeignOnCall("VYKSpecListComponentsWithFixedOrder");
+    VYKListValVYKBaseUnknown_var* shown = nullptr;
+    EXPECT_THROW(Services::GetVisibleComponents(t.R, shown), std::runtime_error);
+    EXPECT_EQ(shown, nullptr);
+  }
 }
 
 TEST_F(TreeServices, FeaturesAggregatingEachOtherEndEveryWalk) {
