@@ -69,30 +69,32 @@ VYKISpecObject_var Plane(TreePart& part, VYKISpecObject* ws, int count = 3) {
   return first;
 }
 
+// A child of `type` ("Plane": a plane of the working support; "Hidden": a hidden knowledge
+// parameter), named by the extended feature's attribute `role` when one is given.
+std::function<VYKBaseUnknown_var(TreePart&, VYKISpecObject*)> Named(const char* type, const char* role) {
+  return [type, role](TreePart& p, VYKISpecObject* feature) {
+    const std::string t = type;
+    VYKISpecObject_var child = t == "Plane" ? Plane(p, feature) : t == "Hidden" ? p.Parameter("H", true) : p.Make(type);
+    if (role) Put(feature, role, child);
+    return VYKBaseUnknown_var(child);
+  };
+}
+
 TEST_F(VisibleChildren, TheGeneralTypesKeepTheAdaptersAnswer) {
   // The adapter: 2 for an inner feature, 1 for a hidden knowledge parameter, 0 otherwise.
   Check("HUXPoint", "VYKTezSpecVisibleChild",
-        {{"inner feature", [](TreePart& p, VYKISpecObject*) { return VYKBaseUnknown_var(p.Make("HUXPointCoord")); },
-          S_OK, 2},
-         {"hidden parameter", [](TreePart& p, VYKISpecObject*) { return VYKBaseUnknown_var(p.Parameter("H", true)); },
-          S_OK, 1},
+        {{"inner feature", Named("HUXPointCoord", nullptr), S_OK, 2},
+         {"hidden parameter", Named("Hidden", nullptr), S_OK, 1},
          {"shown parameter", [](TreePart& p, VYKISpecObject*) { return VYKBaseUnknown_var(p.Parameter("S", false)); },
           S_OK, 0},
-         {"geometric feature", [](TreePart& p, VYKISpecObject*) { return VYKBaseUnknown_var(p.Make("HUXLine")); }, S_OK,
-          0},
+         {"geometric feature", Named("HUXLine", nullptr), S_OK, 0},
          {"no child", [](TreePart&, VYKISpecObject*) { return VYKBaseUnknown_var(); }, E_FAIL, -7}});
 }
 
 TEST_F(VisibleChildren, TheWorkingSupportHidesItsAxisDataAndGridAndShowsItsPlanes) {
   Check("HUX3DWSupport", "VYKTez3DWorkingSupportVisibleChild",
-        {{"local axis",
-          [](TreePart& p, VYKISpecObject* ws) {
-            VYKISpecObject_var axis = p.Make("HUXLine");
-            Put(ws, "LocalAxis", axis);
-            return VYKBaseUnknown_var(axis);
-          },
-          S_OK, 1},
-         {"plane 1", [](TreePart& p, VYKISpecObject* ws) { return VYKBaseUnknown_var(Plane(p, ws)); }, S_OK, 0},
+        {{"local axis", Named("HUXLine", "LocalAxis"), S_OK, 1},
+         {"plane 1", Named("Plane", nullptr), S_OK, 0},
          {"plane 3",
           [](TreePart& p, VYKISpecObject* ws) {
             Plane(p, ws, 2);
@@ -106,48 +108,12 @@ TEST_F(VisibleChildren, TheWorkingSupportHidesItsAxisDataAndGridAndShowsItsPlane
             return VYKBaseUnknown_var(data);
           },
           S_OK, 1},
-         {"grid",
-          [](TreePart& p, VYKISpecObject* ws) {
-            VYKISpecObject_var grid = p.Make("HUXCartGrid");
-            Put(ws, "GridIn", grid);
-            return VYKBaseUnknown_var(grid);
-          },
-          S_OK, 1},
-         {"plane that is also the local axis: the planes come later",
-          [](TreePart& p, VYKISpecObject* ws) {
-            VYKISpecObject_var plane = Plane(p, ws);
-            Put(ws, "LocalAxis", plane);
-            return VYKBaseUnknown_var(plane);
-          },
-          S_OK, 0},
-         {"plane that is also geometric data",
-          [](TreePart& p, VYKISpecObject* ws) {
-            VYKISpecObject_var plane = Plane(p, ws);
-            Put(ws, "GeometricData", plane);
-            return VYKBaseUnknown_var(plane);
-          },
-          S_OK, 1},
-         {"plane that is also the grid",
-          [](TreePart& p, VYKISpecObject* ws) {
-            VYKISpecObject_var plane = Plane(p, ws);
-            Put(ws, "GridIn", plane);
-            return VYKBaseUnknown_var(plane);
-          },
-          S_OK, 1},
-         {"inner feature named local axis keeps the adapter's 2",
-          [](TreePart& p, VYKISpecObject* ws) {
-            VYKISpecObject_var inner = p.Make("HUXPointCoord");
-            Put(ws, "LocalAxis", inner);
-            return VYKBaseUnknown_var(inner);
-          },
-          S_OK, 2},
-         {"hidden parameter named geometric data keeps the adapter's 1",
-          [](TreePart& p, VYKISpecObject* ws) {
-            VYKISpecObject_var parm = p.Parameter("H", true);
-            Put(ws, "GeometricData", parm);
-            return VYKBaseUnknown_var(parm);
-          },
-          S_OK, 1},
+         {"grid", Named("HUXCartGrid", "GridIn"), S_OK, 1},
+         {"plane that is also the local axis: the planes come later", Named("Plane", "LocalAxis"), S_OK, 0},
+         {"plane that is also geometric data", Named("Plane", "GeometricData"), S_OK, 1},
+         {"plane that is also the grid", Named("Plane", "GridIn"), S_OK, 1},
+         {"inner feature named local axis keeps the adapter's 2", Named("HUXPointCoord", "LocalAxis"), S_OK, 2},
+         {"hidden parameter named geometric data keeps the adapter's 1", Named("Hidden", "GeometricData"), S_OK, 1},
          {"other child",
           [](TreePart& p, VYKISpecObject* ws) {
             Plane(p, ws);
@@ -158,19 +124,12 @@ TEST_F(VisibleChildren, TheWorkingSupportHidesItsAxisDataAndGridAndShowsItsPlane
 }
 
 TEST_F(VisibleChildren, TheViewSectionHidesItsThreeInnerFeatures) {
-  auto named = [](const char* role) {
-    return [role](TreePart& p, VYKISpecObject* view) {
-      VYKISpecObject_var inner = p.Make("HUXAxisToAxis");
-      Put(view, role, inner);
-      return VYKBaseUnknown_var(inner);
-    };
-  };
   Check("HUX2DViewSection", "VYKTezSpecVisibleChild2DViewSection",
-        {{"axis-to-axis feature", named("AxisToAxis"), S_OK, 1},
-         {"intersection feature", named("Intersect"), S_OK, 1},
-         {"assembly feature", named("Assemble"), S_OK, 1},
-         {"cutting plane", named("CuttingPlane"), S_OK, 0},
-         {"component", named("Component"), S_OK, 0},
+        {{"axis-to-axis feature", Named("HUXAxisToAxis", "AxisToAxis"), S_OK, 1},
+         {"intersection feature", Named("HUXIntersect", "Intersect"), S_OK, 1},
+         {"assembly feature", Named("HUXAssemble", "Assemble"), S_OK, 1},
+         {"cutting plane", Named("HUXPlane", "CuttingPlane"), S_OK, 0},
+         {"component", Named("HUXLine", "Component"), S_OK, 0},
          {"inner feature: the adapter is not asked",
           [](TreePart& p, VYKISpecObject*) { return VYKBaseUnknown_var(p.Make("HUXPointCoord")); }, S_OK, 0},
          {"child without a feature", [](TreePart& p, VYKISpecObject*) { return VYKBaseUnknown_var(p.cont); }, S_OK, -7},
