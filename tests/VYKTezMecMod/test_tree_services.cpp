@@ -436,6 +436,7 @@ TEST_F(TreeServices, UselessComponentsAreRemovedByWhoPointsToThem) {
   EXPECT_EQ(Names(left.get()), (Strings{NameOf(twoOutside), NameOf(oneOutside), NameOf(line)}));
 }
 
+// Kept as described, twice: the clean-up sets no status of its own and answers E_FAIL.
 TEST_F(TreeServices, TheCleanUpAnswersEFailOnEveryPath) {
   TreePart part;
   VYKISpecObject_var empty = part.Make("HUXPoint");
@@ -451,6 +452,9 @@ TEST_F(TreeServices, TheCleanUpAnswersEFailOnEveryPath) {
 
 // --- Faults ------------------------------------------------------------------------------
 
+// As described, the counter is lowered on normal returns only: an error passing out of a walk
+// left it raised, and every later outermost call lost the multi-selection rule. Here it comes
+// back down on every exit.
 TEST_F(TreeServices, AnErrorInsideAContextualWalkLeavesTheNextCallItsMultiSelectionRule) {
   MultiSelTree t;
   {
@@ -497,6 +501,9 @@ TEST_F(TreeServices, PlatformErrorsOfTheListingsAreDiscardedOthersPassThrough) {
   }
 }
 
+// As described, the recursive walks have no guard, and the store refuses only a feature
+// aggregating itself: two features aggregating each other overflowed the stack. Here a walk
+// does not enter a feature already on its current path.
 TEST_F(TreeServices, FeaturesAggregatingEachOtherEndEveryWalk) {
   TreePart part;
   // A pair of each kind the walks go into: nodes (structure, internal children), inner kinds
