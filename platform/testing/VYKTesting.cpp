@@ -8,6 +8,7 @@
 
 #include "VYKCatalogSettings.h"
 #include "VYKPlatformHooks.h"
+#include "VYKSpecStoreTestHooks.h"
 
 namespace vyktest {
 
@@ -65,6 +66,8 @@ void FaultPlan::RefuseForType(const std::string& lateType, const std::string& it
   vykhooks::PlanRefusalForType(lateType, itf);
 }
 void FaultPlan::HideStartUp(const std::string& lateType) { vykhooks::PlanMissingStartUp(lateType); }
+
+void MarkOutsideFeatureRoot(const std::string& lateType) { VYKSpecMarkOutsideMfRoot(lateType.c_str()); }
 
 long LiveObjects() { return vykhooks::LiveObjects(); }
 

@@ -67,6 +67,10 @@ class FaultPlan {
   void HideStartUp(const std::string& lateType);
 };
 
+// Features of that late type (or its sub-types) made from now on are not kinds of the feature
+// modeler's root class (MfRoot), as features of catalogs outside the modeler are not.
+void MarkOutsideFeatureRoot(const std::string& lateType);
+
 // Live platform objects (process-lifetime ones excluded).
 long LiveObjects();
 

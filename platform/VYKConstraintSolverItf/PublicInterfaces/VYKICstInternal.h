@@ -11,5 +11,11 @@ class VYKExport VYKICstInternal : public virtual VYKBaseUnknown {
  public:
   // Empty when the constraint is in no bloc.
   virtual VYKIBloc_var GetBloc() = 0;
+  // The parameter that holds the constraint's value (`mode` 1: the one shown); empty for a
+  // constraint without a value, as an implementation that says nothing has.
+  virtual VYKBaseUnknown_var GetValueParameter(int mode) {
+    (void)mode;
+    return nullptr;
+  }
 };
 VYKDeclareHandler(VYKICstInternal);

@@ -1,9 +1,13 @@
 #pragma once
 // Services of the mechanical modeler on features of a part.
 #include "VYKBaseUnknown.h"
+#include "VYKUnicodeString.h"
 
 class VYKExport VYKMecModServices {
  public:
   // 1 when the object is a mechanical tool (it answers VYKIMechanicalTool), else 0; 0 for null.
   static int IsAMechanicalTool(VYKBaseUnknown* object);
+  // The name of the object as the feature tree shows it (its display name); empty for null or
+  // for an object that is not a feature. The two flags are kept for the platform's callers.
+  static VYKUnicodeString GetRelativeDisplayName(VYKBaseUnknown* object, int flag1, int flag2);
 };

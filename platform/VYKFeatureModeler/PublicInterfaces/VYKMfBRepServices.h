@@ -17,4 +17,7 @@ class VYKExport VYKMfBRepServices {
   static int RestoreDelegatedInterfacesHUX(VYKBaseUnknown* feature, int dimension);
   // The same without a dimension: the first cell of the highest dimension the body has.
   static int RestoreDelegatedInterfaces(VYKBaseUnknown* feature);
+  // 1 when a father of the feature (its father, its father's father, ...) is a B-Rep feature
+  // (VYKIMfBRep); 0 otherwise and for null.
+  static int IsInsideBRepFeature(VYKBaseUnknown* feature);
 };

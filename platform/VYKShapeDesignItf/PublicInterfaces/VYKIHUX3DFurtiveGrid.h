@@ -15,5 +15,7 @@ class VYKExport VYKIHUX3DFurtiveGrid : public virtual VYKBaseUnknown {
   virtual HRESULT SetPlane(const VYKIHUXWorkingSupport_var& plane, int index) = 0;
   // Plane `index`, or empty when it is not set.
   virtual VYKIHUXWorkingSupport_var GetPlane(int index) = 0;
+  // Its "LocalAxis"; empty when not set.
+  virtual VYKISpecObject_var GetLocalAxis() = 0;
 };
 VYKDeclareHandler(VYKIHUX3DFurtiveGrid);

@@ -17,5 +17,10 @@ class VYKExport VYKIHUXWorkingSupport : public virtual VYKBaseUnknown {
   virtual HRESULT SetActiveGrid(int activeGrid) = 0;
   virtual VYKIHUXGrid_var GetActiveGrid() = 0;
   virtual HRESULT SetGridIn(const VYKISpecObject_var& gridIn) = 0;
+  // Item `index` (1 to 6) of "GeometricData": E_FAIL, `data` empty, for another index or an
+  // item not set.
+  virtual HRESULT GetGeometricData(int index, VYKISpecObject_var& data) = 0;
+  // Its "GridIn"; empty when not set.
+  virtual VYKISpecObject_var GetGridIn() = 0;
 };
 VYKDeclareHandler(VYKIHUXWorkingSupport);

@@ -58,6 +58,12 @@ VYKISpecObject_var GetAtPosition(VYKISpecAttrAccess* access, VYKISpecAttrKey* ke
   return VYKISpecObject_var::Adopt(access->GetSpecObject(key, position));
 }
 
+// The value of a single-valued attribute; empty when it has none.
+VYKISpecObject_var GetSingle(VYKISpecAttrAccess* access, VYKISpecAttrKey* key) {
+  if (!key || !access->IsValuated(key)) return nullptr;
+  return VYKISpecObject_var::Adopt(access->GetSpecObject(key, 0));
+}
+
 #define VYK_ANSWER_ONLY(Itf)                                       \
  protected:                                                        \
   HRESULT QueryOwnInterface(const IID& iid, void** out) override { \
@@ -95,6 +101,15 @@ class WorkingSupportExt : public VYKIHUXWorkingSupport {
   }
   HRESULT SetGridIn(const VYKISpecObject_var& gridIn) override {
     return SetObject("VYKIHUXWorkingSupport::SetGridIn", "GridIn", gridIn);
+  }
+  HRESULT GetGeometricData(int index, VYKISpecObject_var& data) override {
+    VYKISpecAttrAccess_var access(GetImpl());
+    data = index >= 1 && index <= 6 ? GetAtPosition(access, KeyOf(access, "GeometricData"), index) : nullptr;
+    return data ? S_OK : E_FAIL;
+  }
+  VYKISpecObject_var GetGridIn() override {
+    VYKISpecAttrAccess_var access(GetImpl());
+    return GetSingle(access, KeyOf(access, "GridIn"));
   }
 
  private:
@@ -216,6 +231,10 @@ class FurtiveGridExt : public VYKIHUX3DFurtiveGrid {
   VYKIHUXWorkingSupport_var GetPlane(int index) override {
     VYKISpecAttrAccess_var access(GetImpl());
     return VYKIHUXWorkingSupport_var(GetAtPosition(access, KeyOf(access, "Planes"), index));
+  }
+  VYKISpecObject_var GetLocalAxis() override {
+    VYKISpecAttrAccess_var access(GetImpl());
+    return GetSingle(access, KeyOf(access, "LocalAxis"));
   }
   VYK_ANSWER_ONLY(VYKIHUX3DFurtiveGrid)
 };

@@ -130,7 +130,23 @@ class SpecObject : public VYKISpecObject,
  public:
   SpecObject(const TypeDef* type, Container* container, SpecObject* startUp, const std::string& name);
   // A feature is made with its values' cells behind it, in one block: New, never plain new.
-  static SpecObject* New(const TypeDef* type, Container* container, SpecObject* startUp, const std::string& name);
+  static SpecObject* New(const TypeDef* type, Container* container, SpecObject* startUp, const std::string& name) {
+    return NewIn<SpecObject>(type, container, startUp, name);
+  }
+  // An object of class T (SpecObject or a class that only changes its metaclass), its cells
+  // in the same block.
+  template <class T>
+  static T* NewIn(const TypeDef* type, Container* container, SpecObject* startUp, const std::string& name) {
+    static_assert(sizeof(T) == sizeof(SpecObject) && sizeof(SpecObject) % alignof(Cell) == 0,
+                  "the cells follow the object");
+    void* block = ::operator new(sizeof(SpecObject) + EnsureLayout(*type).slots.size() * sizeof(Cell));
+    try {
+      return ::new (block) T(type, container, startUp, name);
+    } catch (...) {
+      ::operator delete(block);
+      throw;
+    }
+  }
   static void operator delete(void* p) { ::operator delete(p); }
 
   // VYKISpecObject
@@ -282,6 +298,10 @@ class SpecObject : public VYKISpecObject,
 
   friend class Container;
 };
+
+// A new feature object; a kind of the feature modeler's root class unless its type was marked
+// outside it (VYKSpecMarkOutsideMfRoot).
+SpecObject* NewSpecObject(const TypeDef* type, Container* container, SpecObject* startUp, const std::string& name);
 
 class Container : public VYKIContainer,
                   public VYKICatalogManager,

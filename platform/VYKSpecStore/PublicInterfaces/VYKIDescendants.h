@@ -18,5 +18,8 @@ class VYKExport VYKIDescendants : public virtual VYKBaseUnknown {
   // child, one that already has a father, the feature itself, or a position below 1.
   // Journaled.
   virtual void AddChild(VYKISpecObject* child, int position) = 0;
+
+  // The 1-based position of `child` among all the direct children; 0 when it is not one.
+  int GetPosition(VYKISpecObject* child);
 };
 VYKDeclareHandler(VYKIDescendants);

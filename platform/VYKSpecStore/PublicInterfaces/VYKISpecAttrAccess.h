@@ -6,6 +6,7 @@
 // answers 0 for an attribute the feature does not have.
 #include "VYKISpecAttrKey.h"
 #include "VYKISpecObject.h"
+#include "VYKListValVYKISpecObject_var.h"
 #include "VYKListVal.h"
 
 extern VYKExport const IID IID_VYKISpecAttrAccess;
@@ -40,5 +41,12 @@ class VYKExport VYKISpecAttrAccess : public virtual VYKBaseUnknown {
 
   virtual int GetAttrFlag(VYKISpecAttrKey* key) = 0;
   virtual void SetAttrFlag(VYKISpecAttrKey* key, int flag) = 0;
+
+  // The values of a feature attribute from `index` (0: all of them) as a new list the caller
+  // deletes; null for an attribute that holds no features or that the feature lacks.
+  VYKListValVYKBaseUnknown_var* ListValues(VYKISpecAttrKey* key, int index = 0);
+  // The features of the attribute that answer `iid`, in order, as a new list the caller
+  // deletes (empty when none).
+  VYKListValVYKISpecObject_var* ListSpecObjects(VYKISpecAttrKey* key, const IID& iid);
 };
 VYKDeclareHandler(VYKISpecAttrAccess);

@@ -6,6 +6,9 @@
 #include "VYKUnicodeString.h"
 
 class VYKIContainer;
+class VYKListPtrVYKSpecPointing;
+template <class T>
+class VYKListVal;
 
 extern VYKExport const IID IID_VYKISpecObject;
 
@@ -43,5 +46,16 @@ class VYKExport VYKISpecObject : public virtual VYKBaseUnknown {
   // not hold this feature under `oldAttribute`.
   virtual void ChangeFather(const VYKUnicodeString& oldAttribute, VYKISpecObject* newFather,
                             const VYKUnicodeString& newAttribute) = 0;
+
+  // The features this one aggregates (its component attributes, in attribute order, list
+  // order inside one): a new list the caller deletes. Journaled; the fault plan can make it
+  // raise.
+  VYKListVal<VYKSmartPtr<VYKISpecObject>>* ListComponents();
+  // Appends a new record (the caller deletes it) for every attribute value of a feature of the
+  // same container that points to or aggregates this one.
+  void ListPointing(VYKListPtrVYKSpecPointing& pointing);
+  // Takes `component` out of the attribute of this feature that aggregates it; nothing when
+  // none does. Journaled.
+  void Remove(VYKISpecObject* component, int flags);
 };
 VYKDeclareHandler(VYKISpecObject);

@@ -12,5 +12,8 @@ class VYKExport VYKISpecScan : public virtual VYKBaseUnknown {
   virtual HRESULT ListFeatures(VYKListValVYKISpecObject_var*& list) = 0;
   // The features this one points to or aggregates through its attributes; null when none.
   virtual VYKListValVYKISpecObject_var* ListPointedObjects() = 0;
+  // The attributes (VYKISpecAttribute) of the given features that point to features, without
+  // aggregating them: a new list the caller deletes.
+  VYKListValVYKBaseUnknown_var* ListReferencingAttributes(const VYKListValVYKISpecObject_var* features);
 };
 VYKDeclareHandler(VYKISpecScan);

@@ -147,7 +147,7 @@ SpecObject* Container::NewFeature(const TypeDef* type, SpecObject* startUp, cons
   } else {
     n = name;
   }
-  auto* f = SpecObject::New(type, this, startUp, n);
+  auto* f = NewSpecObject(type, this, startUp, n);
   _features.push_back(VYKISpecObject_var::Adopt(f));
   return f;
 }

@@ -10,8 +10,6 @@
 #include "VYKPlatformHooks.h"
 #include "VYKSpecStoreInternals.h"
 
-VYKImplementInterface(VYKIDescendants, VYKBaseUnknown)
-
 namespace vykspec {
 
 void SpecObject::InsertComponent(const std::string& attribute, SpecObject* child, int position) {

@@ -57,17 +57,6 @@ const Layout& EnsureLayout(const TypeDef& constType) {
   return layout;
 }
 
-SpecObject* SpecObject::New(const TypeDef* type, Container* container, SpecObject* startUp, const std::string& name) {
-  static_assert(sizeof(SpecObject) % alignof(Cell) == 0, "the cells follow the object");
-  void* block = ::operator new(sizeof(SpecObject) + EnsureLayout(*type).slots.size() * sizeof(Cell));
-  try {
-    return ::new (block) SpecObject(type, container, startUp, name);
-  } catch (...) {
-    ::operator delete(block);
-    throw;
-  }
-}
-
 SpecObject::SpecObject(const TypeDef* type, Container* container, SpecObject* startUp, const std::string& name)
     : _type(type), _container(container), _startUp(startUp), _name(name) {
   const std::size_t count = _type->layout.slots.size();

@@ -49,6 +49,9 @@ class VYKExport VYKUnicodeString {
   // 0 for equal texts, negative or positive by byte order otherwise.
   int Compare(const VYKUnicodeString& other) const;
   int Compare(const char* other) const { return Compare(VYKUnicodeString(other)); }
+  // The order of sorted listings: letters compare without their case first, then by byte order,
+  // so that "a" < "B" < "b" < "c". 0 only for equal texts.
+  int SortCompare(const VYKUnicodeString& other) const;
 
   VYKUnicodeString& Append(std::string_view text);
   VYKUnicodeString& Append(const VYKUnicodeString& text) { return Append(text.View()); }
