@@ -37,6 +37,8 @@ class VYKExport VYKHUXFactoryProtocol {
 
   // The knowledge-function hook. The status is not looked at.
   static void LoadKnowledgeFunctions(VYKBoolean& flag);
+  // The same for the private factory's creators, which keep no flag of their own.
+  static void LoadKnowledgeFunctions();
 
   // The try block: runs `body` in a platform try block and returns its result. A caught platform
   // error is thrown on unchanged; the body's smart pointers are released as it passes.
@@ -145,6 +147,10 @@ class VYKExport VYKHUXFactoryProtocol {
   static constexpr int kNotADatum = 0;
   static constexpr int kDatum = 1;
   static void SetDatumMode(const VYKISpecObject_var& feature, int mode);
+  // The mark "not a datum" through the datum behaviour, on an object that answers it.
+  static void UnsetDatum(VYKBaseUnknown* object);
+  // The activation, on an object that answers the feature modeler's activity interface.
+  static void Activate(VYKBaseUnknown* object);
 
   // An input handed to its setter: a fresh smart pointer of the setter's parameter type, made by
   // a query of that interface on the caller's object, so an input that does not answer it

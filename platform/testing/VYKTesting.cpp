@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "VYKCatalogSettings.h"
+#include "VYKMmiSetServicesPlan.h"
 #include "VYKPlatformHooks.h"
 
 namespace vyktest {
@@ -53,6 +54,12 @@ void FaultPlan::RefuseForType(const std::string& lateType, const std::string& it
   vykhooks::PlanRefusalForType(lateType, itf);
 }
 void FaultPlan::HideStartUp(const std::string& lateType) { vykhooks::PlanMissingStartUp(lateType); }
+
+SetServicesPlan::~SetServicesPlan() { vykmmi::ResetSetServicesPlan(); }
+void SetServicesPlan::Answer(VYKBaseUnknown* feature, HRESULT answer) {
+  vykmmi::PlanCheckAnswer(feature ? feature->GetImpl() : nullptr, answer);
+}
+void SetServicesPlan::FailCreation(HRESULT status) { vykmmi::PlanCreationStatus(status); }
 
 long LiveObjects() { return vykhooks::LiveObjects(); }
 

@@ -52,6 +52,19 @@ class FaultPlan {
   void HideStartUp(const std::string& lateType);
 };
 
+// The feature modeler's set services, as a test sets them; reset when the object goes.
+class SetServicesPlan {
+ public:
+  SetServicesPlan() = default;
+  ~SetServicesPlan();
+  SetServicesPlan(const SetServicesPlan&) = delete;
+  SetServicesPlan& operator=(const SetServicesPlan&) = delete;
+  // VYKIMmiSetServices::CheckFeature answers `answer` for the feature (S_OK for any other).
+  void Answer(VYKBaseUnknown* feature, HRESULT answer);
+  // VYKMmiImplementServicesAccess::CreateMmiSetServices answers `status` and makes nothing.
+  void FailCreation(HRESULT status = E_FAIL);
+};
+
 // Live platform objects (process-lifetime ones excluded).
 long LiveObjects();
 

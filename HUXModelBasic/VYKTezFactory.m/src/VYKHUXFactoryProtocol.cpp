@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "VYKIAlgorithmConfiguration.h"
+#include "VYKIMechanicalProperties.h"
+#include "VYKISurfacicDatumBehavior.h"
 #include "VYKKeySetVYKHybridShape.h"
 #include "VYKMfErrNotYetImplemented.h"
 #include "VYKMmrBftier.h"
@@ -28,6 +30,11 @@ constexpr const char* kRaisePlace = "VYKMfRaise";
 
 void VYKHUXFactoryProtocol::LoadKnowledgeFunctions(VYKBoolean& flag) {
   VYKTezFactoryUtilities::LoadHUXFenrixFunctions(flag);
+}
+
+void VYKHUXFactoryProtocol::LoadKnowledgeFunctions() {
+  VYKBoolean loaded = 0;
+  VYKTezFactoryUtilities::LoadHUXFenrixFunctions(loaded);
 }
 
 VYKISpecAttrAccess_var VYKHUXFactoryProtocol::AttributeAccessOf(VYKBaseUnknown* feature) {
@@ -88,6 +95,16 @@ void VYKHUXFactoryProtocol::InitSpecificConfiguration(VYKBaseUnknown* object) {
 
 void VYKHUXFactoryProtocol::SetDatumMode(const VYKISpecObject_var& feature, int mode) {
   VYKTezFactoryUtilities::SetDatumMode(feature, mode);
+}
+
+void VYKHUXFactoryProtocol::UnsetDatum(VYKBaseUnknown* object) {
+  VYKISurfacicDatumBehavior_var datum(object);
+  if (!!datum) datum->UnsetDatum();
+}
+
+void VYKHUXFactoryProtocol::Activate(VYKBaseUnknown* object) {
+  VYKIMechanicalProperties_var activity(object);
+  if (!!activity) activity->Activate();
 }
 
 VYKMathVector VYKHUXFactoryProtocol::NormalizedDirection(const double* coords) {

@@ -1,9 +1,7 @@
 // Identifiers and metaclasses of the interfaces of VYKShapeDesignItf.
 #include "VYKIHUX2DViewSection.h"
 #include "VYKIHUXCurveCst.h"
-#include "VYKIHUXExtractMulti.h"
 #include "VYKIHUXExtractSolide.h"
-#include "VYKIHUXGridFace.h"
 #include "VYKIHUXGridSet.h"
 #include "VYKIHUXIntegratedLaw.h"
 #include "VYKIHUXRevol.h"
@@ -12,8 +10,6 @@
 VYKImplementInterface(VYKIHUXCurveCst, VYKBaseUnknown)
 VYKImplementInterface(VYKIHUX2DViewSection, VYKBaseUnknown)
 VYKImplementInterface(VYKIHUXGridSet, VYKBaseUnknown)
-VYKImplementInterface(VYKIHUXGridFace, VYKBaseUnknown)
 VYKImplementInterface(VYKIHUXIntegratedLaw, VYKBaseUnknown)
 VYKImplementInterface(VYKIHUXRevol, VYKBaseUnknown)
 VYKImplementInterface(VYKIHUXExtractSolide, VYKBaseUnknown)
-VYKImplementInterface(VYKIHUXExtractMulti, VYKBaseUnknown)

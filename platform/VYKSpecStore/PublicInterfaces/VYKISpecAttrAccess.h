@@ -40,5 +40,11 @@ class VYKExport VYKISpecAttrAccess : public virtual VYKBaseUnknown {
 
   virtual int GetAttrFlag(VYKISpecAttrKey* key) = 0;
   virtual void SetAttrFlag(VYKISpecAttrKey* key, int flag) = 0;
+
+  // A new list, which the caller deletes, of the features of this one's container that point
+  // to it through an attribute and answer `iid`, each as that interface, in the container's
+  // order; empty when none does. The two flags are kept for the modeler's callers and must be
+  // 0. Null for a feature that has left its container.
+  virtual VYKListValVYKBaseUnknown_var* ListPointingObjects(const IID& iid, int scope, int depth) = 0;
 };
 VYKDeclareHandler(VYKISpecAttrAccess);
