@@ -89,6 +89,27 @@ class VYKExport VYKHUXFactoryProtocol {
     return Kind(feature);
   }
 
+  // A private-factory creator that hands its feature out through `out` with a status: the
+  // knowledge-function hook, then in the try block the feature that `make` instantiates, cast
+  // into `out`; when that gave one, the configuration of the feature, its mark "not a datum"
+  // through the datum behaviour, then `setUp` (out) for the kind's own settings. S_OK once set
+  // up, E_FAIL when `out` stayed empty; a platform error is thrown on, not turned into a status.
+  template <class Out, class Make, class SetUp>
+  static HRESULT CreateConfigured(Out& out, Make&& make, SetUp&& setUp) {
+    HRESULT status = E_FAIL;
+    LoadKnowledgeFunctions();
+    Guarded([&] {
+      VYKISpecObject_var feature = std::forward<Make>(make)();
+      out = feature;
+      if (!out) return;
+      InitConfiguration(feature);
+      UnsetDatum(feature);
+      std::forward<SetUp>(setUp)(out);
+      status = S_OK;
+    });
+    return status;
+  }
+
   // A sub-typed family: the late type whose keys hold "Type" and "TypeObject", its two key
   // slots, and its kind maker in the private factory.
   struct KindFamily {

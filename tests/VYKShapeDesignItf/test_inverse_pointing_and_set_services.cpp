@@ -9,27 +9,16 @@
 #include <vector>
 
 #include "VYKHUXKindInterfaces.h"
-#include "VYKICatalogManager.h"
-#include "VYKIDocument.h"
-#include "VYKIKRVFeatureFactory.h"
 #include "VYKISpecAttrAccess.h"
 #include "VYKMmiImplementServicesAccess.h"
 #include "VYKTesting.h"
+#include "shape_design_test_part.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-struct Part {
-  VYKIDocument_var doc = VYKIDocument_var::Adopt(VYKNewDocument("Part"));
-  VYKIContainer_var cont = VYKIContainer_var::Adopt(doc->GetContainer("VYKFeatCont"));
-  Part() { VYKICatalog_var::Adopt(VYKICatalogManager_var(cont)->OpenCatalog("VYKHybridShape.feat", "Tests")); }
-  ~Part() { doc->Close(); }
-  VYKISpecObject_var Make(const char* lateType) const {
-    return VYKISpecObject_var::Adopt(
-        VYKIKRVFeatureFactory_var(cont)->InstanciateStartUp(lateType, "VYKHybridShape.feat", ""));
-  }
-};
+using Part = shape_design_test::Part;
 
 struct InversePlatform : ::testing::Test {
   vyktest::LiveObjectAudit audit;

@@ -5,7 +5,9 @@
 // block of their own (or with one around part of them) reach the caller.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -215,6 +217,33 @@ TEST_F(OwnLogicCreators, AnElementWithoutAttributeAccessGetsANewLocalInverse) {
 
 // ===== Curve points.
 
+// What a parameter's manipulator holds; all -1 without a manipulator or a range.
+struct Range {
+  double lower = -1;
+  int lowerMode = -1;
+  double upper = -1;
+  int upperMode = -1;
+  bool hasStep = false;
+  double step = 0.0;
+  bool operator==(const Range& o) const {
+    return lower == o.lower && lowerMode == o.lowerMode && upper == o.upper && upperMode == o.upperMode &&
+           hasStep == o.hasStep && (!hasStep || std::abs(step - o.step) < 1e-12);
+  }
+};
+void PrintTo(const Range& r, std::ostream* os) {
+  *os << "(" << r.lower << ", " << r.lowerMode << ", " << r.upper << ", " << r.upperMode << ")";
+  if (r.hasStep) *os << " step " << r.step;
+}
+Range RangeOf(const VYKINukParm_var& parameter) {
+  Range range;
+  VYKIParmManipulator_var manipulator = parameter->Manipulator();
+  if (!manipulator ||
+      manipulator->GetRange(range.lower, range.lowerMode, range.upper, range.upperMode) != S_OK)
+    return {};
+  range.hasStep = manipulator->GetStep(range.step) == S_OK;
+  return range;
+}
+
 TEST_F(OwnLogicCreators, TheCurvePointHoldsItsPointAndNothingElse) {
   Part part;
   vyktest::Journal journal;
@@ -241,17 +270,7 @@ TEST_F(OwnLogicCreators, TheConstrainedCurvePointHoldsItsPointModeAndTension) {
   ASSERT_TRUE(tension);
   EXPECT_EQ(tension->Name().ToStdString(), "Tension");
   EXPECT_NEAR(tension->Value()->AsReal(), 1.0, 1e-12);
-  VYKIParmManipulator_var range = tension->Manipulator();
-  ASSERT_TRUE(range);
-  double lower = -1, upper = -1;
-  int lowerMode = -1, upperMode = -1;
-  EXPECT_EQ(range->GetRange(lower, lowerMode, upper, upperMode), S_OK);
-  EXPECT_EQ(lower, 0.0);
-  EXPECT_EQ(lowerMode, 2);
-  EXPECT_EQ(upper, 0.0);
-  EXPECT_EQ(upperMode, 0);
-  double step = -1;
-  EXPECT_EQ(range->GetStep(step), S_FALSE) << "no step";
+  EXPECT_EQ(RangeOf(tension), (Range{0.0, 2, 0.0, 0, false, 0.0})) << "no step";
   EXPECT_EQ(VYKIAlgorithmConfiguration_var(point)->GetConfigurationCount(), 0);
   EXPECT_EQ(VYKTezDatumServices::ReadDatumInfo(point), -1);
 }
@@ -302,17 +321,7 @@ TEST_F(OwnLogicCreators, TheMidSurfaceHoldsItsOffsetRatioWithItsRangeAndStep) {
   VYKINukParm_var ratio = VYKISpecObject_var::Adopt(access->GetSpecObject(hux_test::Key(VYKISpecObject_var(mid), "OffsetRatio"), 0));
   ASSERT_TRUE(ratio);
   EXPECT_NEAR(ratio->Value()->AsReal(), 0.5, 1e-12);
-  VYKIParmManipulator_var range = ratio->Manipulator();
-  ASSERT_TRUE(range);
-  double lower = -1, upper = -1, step = -1;
-  int lowerMode = -1, upperMode = -1;
-  EXPECT_EQ(range->GetRange(lower, lowerMode, upper, upperMode), S_OK);
-  EXPECT_EQ(lower, 0.0);
-  EXPECT_EQ(lowerMode, 1);
-  EXPECT_EQ(upper, 1.0);
-  EXPECT_EQ(upperMode, 1);
-  EXPECT_EQ(range->GetStep(step), S_OK);
-  EXPECT_NEAR(step, 0.1, 1e-12);
+  EXPECT_EQ(RangeOf(ratio), (Range{0.0, 1, 1.0, 1, true, 0.1}));
   EXPECT_EQ(journal.Lines("VYKIHUXMidSurface::"),
             (Lines{On("VYKIHUXMidSurface::SetOffsetRatio", m, "OffsetRatio"),
                    On("VYKIHUXMidSurface::SetIntegerOption", m, "1"),

@@ -48,11 +48,28 @@ bool Reusable(const VYKBaseUnknown_var& entry, VYKIMmiSetServices* services) {
   return services->CheckFeature(entry) == S_OK;
 }
 
-// The point written to "Pt" under the key of `slot`, skipped when the catalog gives no key.
-void WritePoint(const VYKISpecAttrSet_var& set, const VYKISpecAttrAccess_var& access, VYKISpecAttrKey** slot,
-                const char* lateType, const VYKISpecObject_var& point) {
+// A curve point: its feature, made in a try block of its own, and its attribute interfaces,
+// with the point written to its "Pt" after the block (skipped when the catalog gives no key).
+// The interfaces are empty, and nothing is written, when the feature lacks either.
+struct CurvePoint {
+  VYKISpecObject_var feature;
+  VYKISpecAttrSet_var set;
+  VYKISpecAttrAccess_var access;
+};
+
+CurvePoint MakeCurvePoint(VYKHUXPrivateFactory& factory, const char* lateType, VYKISpecAttrKey** slot,
+                          const VYKISpecObject_var& point) {
+  Protocol::LoadKnowledgeFunctions();
+  CurvePoint made;
+  made.feature = Protocol::Guarded([&] { return factory.InstanciateFeature(VYKUnicodeString(lateType)); });
+  VYKISpecAttrSet_var set(made.feature);
+  VYKISpecAttrAccess_var access(made.feature);
+  if (!set || !access) return made;
+  made.set = set;
+  made.access = access;
   VYKISpecAttrKey* key = Keys::GetCatalogKey(slot, kCatalog, lateType, "Pt", access);
   if (key) set->SetSpecObject(key, point, 0);
+  return made;
 }
 
 }  // namespace
@@ -100,29 +117,20 @@ VYKIHUXInverseLocal_var VYKHUXPrivateFactory::CreateInverseLocal(const VYKISpecO
   });
 }
 
-// Only the instantiation is guarded: the attribute write runs after the block.
 VYKISpecObject_var VYKHUXPrivateFactory::CreateCurvePt(VYKISpecObject_var point) {
-  Protocol::LoadKnowledgeFunctions();
-  VYKISpecObject_var result =
-      Protocol::Guarded([&] { return InstanciateFeature(VYKUnicodeString(charHUXCurvePt)); });
-  VYKISpecAttrSet_var set(result);
-  VYKISpecAttrAccess_var access(result);
-  if (!set || !access) return result;
-  WritePoint(set, access, &Keys::_keyHUXCurvePtPt, charHUXCurvePt, point);
-  return result;
+  CurvePoint made = MakeCurvePoint(*this, charHUXCurvePt, &Keys::_keyHUXCurvePtPt, point);
+  return made.feature;
 }
 
 // Only the instantiation is guarded. The tension's parameter factory, manipulator and parameter
 // are used untested: a container without them raises the null-pointer error after the point
 // and the mode were written.
 VYKISpecObject_var VYKHUXPrivateFactory::CreateCurvePtCstCrv(VYKISpecObject_var point) {
-  Protocol::LoadKnowledgeFunctions();
-  VYKISpecObject_var result =
-      Protocol::Guarded([&] { return InstanciateFeature(VYKUnicodeString(charHUXCurvePtCstCrv)); });
-  VYKISpecAttrSet_var set(result);
-  VYKISpecAttrAccess_var access(result);
-  if (!set || !access) return result;
-  WritePoint(set, access, &Keys::_keyHUXCurvePtCstCrvPt, charHUXCurvePtCstCrv, point);
+  CurvePoint made = MakeCurvePoint(*this, charHUXCurvePtCstCrv, &Keys::_keyHUXCurvePtCstCrvPt, point);
+  VYKISpecObject_var result = made.feature;
+  if (!made.set || !made.access) return result;
+  const VYKISpecAttrSet_var& set = made.set;
+  const VYKISpecAttrAccess_var& access = made.access;
   if (VYKISpecAttrKey* mode =
           Keys::GetCatalogKey(&Keys::_keyHUXCurvePtCstCrvMode, kCatalog, charHUXCurvePtCstCrv, "Mode", access))
     access->SetInteger(mode, kCurvePtCstCrvMode, 0);
@@ -141,26 +149,19 @@ VYKISpecObject_var VYKHUXPrivateFactory::CreateCurvePtCstCrv(VYKISpecObject_var 
 
 // Without a parameter the mid-surface has no offset ratio, and is still set up.
 HRESULT VYKHUXPrivateFactory::CreateMidSurface(VYKIHUXMidSurface_var& out) {
-  HRESULT status = E_FAIL;
-  Protocol::LoadKnowledgeFunctions();
-  Protocol::Guarded([&] {
-    VYKISpecObject_var feature = InstanciateFeature(VYKUnicodeString(charHUXMidSurface));
-    out = feature;
-    if (!out) return;
-    Protocol::InitConfiguration(feature);
-    Protocol::UnsetDatum(feature);
-    VYKINukParm_var ratio = CreateRealParm(kOffsetRatio, "OffsetRatio");
-    if (!!ratio) {
-      VYKIParmManipulator_var range = ratio->CreateManipulator();
-      if (!!range) {
-        range->SetRange(kOffsetRatioLower, kOffsetRatioLowerMode, kOffsetRatioUpper, kOffsetRatioUpperMode);
-        range->SetStep(kOffsetRatioStep);
-      }
-      out->SetOffsetRatio(ratio);
-    }
-    out->SetIntegerOption(kMidSurfaceOption);
-    out->SetBooleanOption(kMidSurfaceFlag);
-    status = S_OK;
-  });
-  return status;
+  return Protocol::CreateConfigured(
+      out, [&] { return InstanciateFeature(VYKUnicodeString(charHUXMidSurface)); },
+      [&](const VYKIHUXMidSurface_var& mid) {
+        VYKINukParm_var ratio = CreateRealParm(kOffsetRatio, "OffsetRatio");
+        if (!!ratio) {
+          VYKIParmManipulator_var range = ratio->CreateManipulator();
+          if (!!range) {
+            range->SetRange(kOffsetRatioLower, kOffsetRatioLowerMode, kOffsetRatioUpper, kOffsetRatioUpperMode);
+            range->SetStep(kOffsetRatioStep);
+          }
+          mid->SetOffsetRatio(ratio);
+        }
+        mid->SetIntegerOption(kMidSurfaceOption);
+        mid->SetBooleanOption(kMidSurfaceFlag);
+      });
 }

@@ -179,40 +179,24 @@ VYKIHUXContour_var VYKHUXPrivateFactory::CreateContour(VYKISpecObject_var baseSu
 }
 
 HRESULT VYKHUXPrivateFactory::CreateTweakFace(VYKIHUXTweakFace_var& out) {
-  HRESULT status = E_FAIL;
-  Protocol::LoadKnowledgeFunctions();
-  Protocol::Guarded([&] {
-    VYKISpecObject_var feature = InstanciateFeature(VYKUnicodeString(charHUXTweakFace));
-    out = feature;
-    if (!out) return;
-    Protocol::InitConfiguration(feature);
-    Protocol::UnsetDatum(feature);
-    out->SetIntegerOption(kTweakFaceOption);
-    status = S_OK;
-  });
-  return status;
+  return Protocol::CreateConfigured(
+      out, [&] { return InstanciateFeature(VYKUnicodeString(charHUXTweakFace)); },
+      [](const VYKIHUXTweakFace_var& face) { face->SetIntegerOption(kTweakFaceOption); });
 }
 
 // The tool axis is a new direction of the public factory, along z and on no element; without a
 // public factory the tool path has no axis direction but is still set up.
 HRESULT VYKHUXPrivateFactory::CreateToolPath(VYKIHUXToolPath_var& out) {
-  HRESULT status = E_FAIL;
-  Protocol::LoadKnowledgeFunctions();
-  Protocol::Guarded([&] {
-    VYKISpecObject_var feature = InstanciateFeature(VYKUnicodeString(charHUXToolPath));
-    out = feature;
-    if (!out) return;
-    Protocol::InitConfiguration(feature);
-    Protocol::UnsetDatum(feature);
-    VYKIHUXFactory_var publicFactory(static_cast<VYKBaseUnknown*>(this));
-    if (!!publicFactory) {
-      VYKIHUXDirection_var axis = publicFactory->CreateDirectionElement(VYKISpecObject_var());
-      if (!!axis) out->SetToolAxisDirection(axis);
-    }
-    out->SetBooleanOption(kToolPathFlag);
-    status = S_OK;
-  });
-  return status;
+  return Protocol::CreateConfigured(
+      out, [&] { return InstanciateFeature(VYKUnicodeString(charHUXToolPath)); },
+      [&](const VYKIHUXToolPath_var& path) {
+        VYKIHUXFactory_var publicFactory(static_cast<VYKBaseUnknown*>(this));
+        if (!!publicFactory) {
+          VYKIHUXDirection_var axis = publicFactory->CreateDirectionElement(VYKISpecObject_var());
+          if (!!axis) path->SetToolAxisDirection(axis);
+        }
+        path->SetBooleanOption(kToolPathFlag);
+      });
 }
 
 // Made through the public factory, which activates, marks and configures it; the argument is
