@@ -237,8 +237,7 @@ void PrintTo(const Range& r, std::ostream* os) {
 Range RangeOf(const VYKINukParm_var& parameter) {
   Range range;
   VYKIParmManipulator_var manipulator = parameter->Manipulator();
-  if (!manipulator ||
-      manipulator->GetRange(range.lower, range.lowerMode, range.upper, range.upperMode) != S_OK)
+  if (!manipulator || manipulator->GetRange(range.lower, range.lowerMode, range.upper, range.upperMode) != S_OK)
     return {};
   range.hasStep = manipulator->GetStep(range.step) == S_OK;
   return range;
@@ -318,14 +317,14 @@ TEST_F(OwnLogicCreators, TheMidSurfaceHoldsItsOffsetRatioWithItsRangeAndStep) {
   const std::string m = "HUXMidSurface.1";
   EXPECT_EQ(HeldBy(mid, "OffsetRatio"), Lines{"OffsetRatio"});
   VYKISpecAttrAccess_var access(mid);
-  VYKINukParm_var ratio = VYKISpecObject_var::Adopt(access->GetSpecObject(hux_test::Key(VYKISpecObject_var(mid), "OffsetRatio"), 0));
+  VYKINukParm_var ratio =
+      VYKISpecObject_var::Adopt(access->GetSpecObject(hux_test::Key(VYKISpecObject_var(mid), "OffsetRatio"), 0));
   ASSERT_TRUE(ratio);
   EXPECT_NEAR(ratio->Value()->AsReal(), 0.5, 1e-12);
   EXPECT_EQ(RangeOf(ratio), (Range{0.0, 1, 1.0, 1, true, 0.1}));
-  EXPECT_EQ(journal.Lines("VYKIHUXMidSurface::"),
-            (Lines{On("VYKIHUXMidSurface::SetOffsetRatio", m, "OffsetRatio"),
-                   On("VYKIHUXMidSurface::SetIntegerOption", m, "1"),
-                   On("VYKIHUXMidSurface::SetBooleanOption", m, "0")}));
+  EXPECT_EQ(journal.Lines("VYKIHUXMidSurface::"), (Lines{On("VYKIHUXMidSurface::SetOffsetRatio", m, "OffsetRatio"),
+                                                         On("VYKIHUXMidSurface::SetIntegerOption", m, "1"),
+                                                         On("VYKIHUXMidSurface::SetBooleanOption", m, "0")}));
   EXPECT_EQ(VYKIAlgorithmConfiguration_var(mid)->GetConfigurationCount(), 1);
   EXPECT_EQ(VYKTezDatumServices::ReadDatumInfo(mid), 0);
 }

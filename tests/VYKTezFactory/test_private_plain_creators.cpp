@@ -63,8 +63,8 @@ const std::vector<Member>& Members() {
        [](Part& p) { return Made{p.privateFactory->CreateSilhouette(p.element, p.direction, 3)}; }},
       {"CreateSurfaceSimplification", "HUXSurfaceSimplification", Result::Cast, Datum::NotADatum, true, false, false,
        [](Part& p) { return Made{p.privateFactory->CreateSurfaceSimplification()}; }},
-      {"CreateMultiExtractConstraint", "HUXMultiExtractConstraint", Result::Spec, Datum::Untouched, false, false,
-       false, [](Part& p) { return Made{p.privateFactory->CreateMultiExtractConstraint()}; }},
+      {"CreateMultiExtractConstraint", "HUXMultiExtractConstraint", Result::Spec, Datum::Untouched, false, false, false,
+       [](Part& p) { return Made{p.privateFactory->CreateMultiExtractConstraint()}; }},
       {"CreateLineCornerPoint", "HUXLineCornerPoint", Result::Spec, Datum::Untouched, false, false, false,
        [](Part& p) { return Made{p.privateFactory->CreateLineCornerPoint()}; }},
       {"CreateTrimElement", "HUXTrimElement", Result::Spec, Datum::Untouched, false, false, false,
@@ -109,8 +109,8 @@ const std::vector<Member>& Members() {
          const HRESULT status = p.privateFactory->CreateTweakFace(out);
          return WithStatus(out, status);
        }},
-      {"CreateExtrapolExtrapolationElements", "HUXExtrapolExtrapolationElements", Result::Spec, Datum::Untouched,
-       false, false, false, [](Part& p) { return Made{p.privateFactory->CreateExtrapolExtrapolationElements()}; }},
+      {"CreateExtrapolExtrapolationElements", "HUXExtrapolExtrapolationElements", Result::Spec, Datum::Untouched, false,
+       false, false, [](Part& p) { return Made{p.privateFactory->CreateExtrapolExtrapolationElements()}; }},
       {"CreateDisconnect", "HUXDisconnect", Result::Out, Datum::NotADatum, true, false, false,
        [](Part& p) {
          VYKIHUXDisconnect_var out;
@@ -135,8 +135,8 @@ const std::vector<Member>& Members() {
          const HRESULT status = p.privateFactory->CreateBodyMotionCurve(out);
          return WithStatus(out, status);
        }},
-      {"CreateBodyMotionParameters", "HUXBodyMotionParameters1", Result::OutWithStatus, Datum::Untouched, false,
-       false, false,
+      {"CreateBodyMotionParameters", "HUXBodyMotionParameters1", Result::OutWithStatus, Datum::Untouched, false, false,
+       false,
        [](Part& p) {
          VYKISpecObject_var out;
          const HRESULT status = p.privateFactory->CreateBodyMotionParameters(out);
@@ -233,11 +233,11 @@ TEST_F(PlainCreators, TheSilhouetteTakesItsInputsThenIsConfiguredAndMarked) {
   vyktest::Journal journal;
   VYKIHUXSilhouette_var silhouette = part.privateFactory->CreateSilhouette(part.element, part.direction, 3);
   ASSERT_TRUE(silhouette);
-  EXPECT_EQ(CreatorSteps(journal), (Lines{Start("HUXSilhouette"),
-                                          On("VYKIHUXSilhouette::SetSupport", Silhouette(), "HUXZeroDim.1"),
-                                          On("VYKIHUXSilhouette::SetDirection", Silhouette(), "HUXDirection.1"),
-                                          On("VYKIHUXSilhouette::SetIntegerOption", Silhouette(), "3"),
-                                          Configure(Silhouette()), NotDatum(Silhouette())}));
+  EXPECT_EQ(CreatorSteps(journal),
+            (Lines{Start("HUXSilhouette"), On("VYKIHUXSilhouette::SetSupport", Silhouette(), "HUXZeroDim.1"),
+                   On("VYKIHUXSilhouette::SetDirection", Silhouette(), "HUXDirection.1"),
+                   On("VYKIHUXSilhouette::SetIntegerOption", Silhouette(), "3"), Configure(Silhouette()),
+                   NotDatum(Silhouette())}));
   EXPECT_EQ(HeldBy(silhouette, "Support"), Lines{"HUXZeroDim.1"});
   EXPECT_EQ(HeldBy(silhouette, "Direction"), Lines{"HUXDirection.1"});
 }
@@ -363,11 +363,14 @@ TEST_F(PlainCreators, TheToolPathTakesItsAxisFromThePublicFactoryWhenThereIsOne)
     Lines axis;
     if (withPublicFactory)
       axis = DirectionStart() + Lines{On("VYKIHUXDirection::SetComponents", d, "0, 0, 1"),
-                                      On("VYKIHUXDirection::SetElement", d, "(null)"), TempoMode(d), Configure(d),
-                                      NotDatum(d), On("VYKIHUXToolPath::SetToolAxisDirection", t, d)};
+                                      On("VYKIHUXDirection::SetElement", d, "(null)"),
+                                      TempoMode(d),
+                                      Configure(d),
+                                      NotDatum(d),
+                                      On("VYKIHUXToolPath::SetToolAxisDirection", t, d)};
     EXPECT_EQ(CreatorSteps(journal), factory_test::Concat({{Start("HUXToolPath"), Configure(t), NotDatum(t)},
-                                             axis,
-                                             {On("VYKIHUXToolPath::SetBooleanOption", t, "1")}}));
+                                                           axis,
+                                                           {On("VYKIHUXToolPath::SetBooleanOption", t, "1")}}));
     EXPECT_EQ(HeldBy(path, "ToolAxisDirection"), (withPublicFactory ? Lines{d} : Lines{"(unset)"}));
   }
 }

@@ -141,8 +141,8 @@ VYKISpecObject_var VYKHUXPrivateFactory::CreateCurvePtCstCrv(VYKISpecObject_var 
   range->SetRange(kTensionLower, kTensionLowerMode, kTensionUpper, kTensionUpperMode);
   tension->SetManipulator(range);
 
-  if (VYKISpecAttrKey* norm = Keys::GetCatalogKey(&Keys::_keyHUXCurvePtCstCrvTgtNorme, kCatalog,
-                                                  charHUXCurvePtCstCrv, "TgtNorme", access))
+  if (VYKISpecAttrKey* norm =
+          Keys::GetCatalogKey(&Keys::_keyHUXCurvePtCstCrvTgtNorme, kCatalog, charHUXCurvePtCstCrv, "TgtNorme", access))
     set->SetSpecObject(norm, VYKISpecObject_var(tension), 0);
   return result;
 }

@@ -68,27 +68,28 @@ void MakePlain(VYKHUXPrivateFactory& factory, const Recipe& recipe, Result& resu
 
 }  // namespace
 
-#define HUX_PF_RECIPE(lateType, road, when, steps) Recipe{lateType, Road::road, When::when, steps}
-#define HUX_PF_PLAIN_SPEC(Operation, lateType, road, when, steps)               \
-  VYKISpecObject_var VYKHUXPrivateFactory::Operation() {                        \
-    VYKISpecObject_var result;                                                  \
-    MakePlain(*this, HUX_PF_RECIPE(lateType, road, when, steps), result);       \
-    return result;                                                              \
+#define HUX_PF_RECIPE(lateType, road, when, steps) \
+  Recipe { lateType, Road::road, When::when, steps }
+#define HUX_PF_PLAIN_SPEC(Operation, lateType, road, when, steps)         \
+  VYKISpecObject_var VYKHUXPrivateFactory::Operation() {                  \
+    VYKISpecObject_var result;                                            \
+    MakePlain(*this, HUX_PF_RECIPE(lateType, road, when, steps), result); \
+    return result;                                                        \
   }
-#define HUX_PF_PLAIN_CAST(Operation, Interface, lateType, road, when, steps)    \
-  Interface##_var VYKHUXPrivateFactory::Operation() {                           \
-    Interface##_var result;                                                     \
-    MakePlain(*this, HUX_PF_RECIPE(lateType, road, when, steps), result);       \
-    return result;                                                              \
+#define HUX_PF_PLAIN_CAST(Operation, Interface, lateType, road, when, steps) \
+  Interface##_var VYKHUXPrivateFactory::Operation() {                        \
+    Interface##_var result;                                                  \
+    MakePlain(*this, HUX_PF_RECIPE(lateType, road, when, steps), result);    \
+    return result;                                                           \
   }
-#define HUX_PF_PLAIN_STATUS(Operation, lateType, road, when, steps)             \
-  HRESULT VYKHUXPrivateFactory::Operation(VYKISpecObject_var& out) {            \
-    MakePlain(*this, HUX_PF_RECIPE(lateType, road, when, steps), out);          \
-    return !!out ? S_OK : E_FAIL;                                               \
+#define HUX_PF_PLAIN_STATUS(Operation, lateType, road, when, steps)    \
+  HRESULT VYKHUXPrivateFactory::Operation(VYKISpecObject_var& out) {   \
+    MakePlain(*this, HUX_PF_RECIPE(lateType, road, when, steps), out); \
+    return !!out ? S_OK : E_FAIL;                                      \
   }
-#define HUX_PF_PLAIN_OUT(Operation, Interface, lateType, road, when, steps)     \
-  void VYKHUXPrivateFactory::Operation(Interface##_var& out) {                  \
-    MakePlain(*this, HUX_PF_RECIPE(lateType, road, when, steps), out);          \
+#define HUX_PF_PLAIN_OUT(Operation, Interface, lateType, road, when, steps) \
+  void VYKHUXPrivateFactory::Operation(Interface##_var& out) {              \
+    MakePlain(*this, HUX_PF_RECIPE(lateType, road, when, steps), out);      \
   }
 #include "VYKHUXPrivateFactoryPlain.def"
 #undef HUX_PF_RECIPE
@@ -112,8 +113,8 @@ constexpr unsigned char kToolPathFlag = 1;
 }  // namespace
 
 // The feature is marked not a datum even when it does not answer the silhouette.
-VYKIHUXSilhouette_var VYKHUXPrivateFactory::CreateSilhouette(VYKISpecObject_var element,
-                                                             VYKIHUXDirection_var direction, int option) {
+VYKIHUXSilhouette_var VYKHUXPrivateFactory::CreateSilhouette(VYKISpecObject_var element, VYKIHUXDirection_var direction,
+                                                             int option) {
   Protocol::LoadKnowledgeFunctions();
   return Protocol::Guarded([&] {
     VYKISpecObject_var feature = InstanciateFeature(VYKUnicodeString(charHUXSilhouette));
