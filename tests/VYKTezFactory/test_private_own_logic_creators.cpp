@@ -291,6 +291,28 @@ TEST_F(OwnLogicCreators, AConstrainedCurvePointWithoutParameterFactoryRaisesTheN
   EXPECT_EQ(HeldBy(point, "TgtNorme"), Lines{"(unset)"});
 }
 
+// A catalog whose curve points have no "Pt" gives no key for it: the write is skipped, for the
+// plain curve point as for the constrained one, and nothing is raised.
+TEST_F(OwnLogicCreators, ACurvePointWithoutPtInItsCatalogIsMadeWithoutIt) {
+  hux_test::CatalogPart part;
+  part.dir.Write("VYKHybridShape.feat",
+                 "catalog VYKHybridShape\n"
+                 "type HUXInternal\n"
+                 "type HUXCurvePt : HUXInternal\n"
+                 "  specobject TgtNorme\n"
+                 "startup HUXCurvePt\n");
+  VYKIHUXPrivateFactory_var factory(part.cont);
+  ASSERT_TRUE(factory);
+  vyktest::Journal journal;
+  VYKISpecObject_var point;
+  VYKError* err = vyktest::CatchPlatformError([&] { point = factory->CreateCurvePt(nullptr); });
+  EXPECT_EQ(err, nullptr) << vyktest::TakeMessage(err);
+  ASSERT_TRUE(point);
+  EXPECT_EQ(point->GetType().ToStdString(), "HUXCurvePt");
+  EXPECT_TRUE(journal.Lines("VYKISpecAttrAccess::").empty()) << "nothing written";
+  part.doc->Close();
+}
+
 TEST_F(OwnLogicCreators, WithoutTheirStartUpsTheCurvePointsAreEmpty) {
   for (const char* lateType : {"HUXCurvePt", "HUXCurvePtCstCrv"}) {
     SCOPED_TRACE(lateType);
