@@ -22,9 +22,8 @@
 //
 // Plain creators and creators with logic of their own: a new feature of the main catalog's
 // start-up in the container, set up as its kind wants; empty, or E_FAIL, when the start-up was
-// not made, but for
-// CreatePositionTransfo, which then raises the platform's null-pointer error. They attach the
-// feature to nothing. GetOrCreateInverseLocal hands back an existing inverse of the element that
+// not made, but for CreatePositionTransfo, which then raises the platform's null-pointer error.
+// They attach the feature to nothing. GetOrCreateInverseLocal hands back an existing inverse of the element that
 // is no local inverse, has the orientation -1, is active and is accepted by the feature
 // modeler's set services, and otherwise a new local inverse (CreateInverseLocal).
 //
