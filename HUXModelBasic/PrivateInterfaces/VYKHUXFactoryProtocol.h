@@ -45,6 +45,8 @@ class VYKExport VYKHUXFactoryProtocol {
 
   // The knowledge-function hook. The status is not looked at.
   static void LoadKnowledgeFunctions(VYKBoolean& flag);
+  // The same for the private factory's creators, which keep no flag of their own.
+  static void LoadKnowledgeFunctions();
 
   // The try block: runs `body` in a platform try block and returns its result. A caught platform
   // error is thrown on unchanged; the body's smart pointers are released as it passes.
@@ -93,6 +95,27 @@ class VYKExport VYKHUXFactoryProtocol {
     LoadKnowledgeFunctions(flag);
     VYKISpecObject_var feature = Guarded(std::forward<Body>(body));
     return Kind(feature);
+  }
+
+  // A private-factory creator that hands its feature out through `out` with a status: the
+  // knowledge-function hook, then in the try block the feature that `make` instantiates, cast
+  // into `out`; when that gave one, the configuration of the feature, its mark "not a datum"
+  // through the datum behaviour, then `setUp` (out) for the kind's own settings. S_OK once set
+  // up, E_FAIL when `out` stayed empty; a platform error is thrown on, not turned into a status.
+  template <class Out, class Make, class SetUp>
+  static HRESULT CreateConfigured(Out& out, Make&& make, SetUp&& setUp) {
+    HRESULT status = E_FAIL;
+    LoadKnowledgeFunctions();
+    Guarded([&] {
+      VYKISpecObject_var feature = std::forward<Make>(make)();
+      out = feature;
+      if (!out) return;
+      InitConfiguration(feature);
+      UnsetDatum(feature);
+      std::forward<SetUp>(setUp)(out);
+      status = S_OK;
+    });
+    return status;
   }
 
   // A sub-typed family: the late type whose keys hold "Type" and "TypeObject", its two key
@@ -156,6 +179,8 @@ class VYKExport VYKHUXFactoryProtocol {
   static constexpr int kNotADatum = 0;
   static constexpr int kDatum = 1;
   static void SetDatumMode(const VYKISpecObject_var& feature, int mode);
+  // The mark "not a datum" through the datum behaviour, on an object that answers it.
+  static void UnsetDatum(VYKBaseUnknown* object);
 
   // An input handed to its setter: a fresh smart pointer of the setter's parameter type, made by
   // a query of that interface on the caller's object, so an input that does not answer it

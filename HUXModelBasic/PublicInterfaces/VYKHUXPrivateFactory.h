@@ -1,7 +1,7 @@
 #pragma once
 // VYKIHUXPrivateFactory of a part's feature container ("VYKFeatCont"): the kind makers of the
-// sub-typed families, the knowledge-parameter makers, the datum creators, and the
-// tri-dimensional datum that the public factory forwards to. The factory holds no state: every
+// sub-typed families, the knowledge-parameter makers, the datum creators, and the creators of
+// features straight from a start-up (the tri-dimensional datum among them). The factory holds no state: every
 // feature or parameter it makes is new, lies in its container and is attached to nothing by it.
 //
 // Kind makers: a new type object per call, configured when it answers
@@ -28,8 +28,18 @@
 // geometry and the body in the geometry factory. The plane datum takes its plane geometry out
 // of the factory once the skin is built; the skin keeps geometry of its own.
 //
+// Plain creators and creators with logic of their own: a new feature of the main catalog's
+// start-up in the container, set up as its kind wants; empty, or E_FAIL, when the start-up was
+// not made, but for CreatePositionTransfo, which then raises the platform's null-pointer error.
+// They attach the feature to nothing. GetOrCreateInverseLocal hands back an existing inverse of the element that
+// is no local inverse, has the orientation -1, is active and is accepted by the feature
+// modeler's set services, and otherwise a new local inverse (CreateInverseLocal).
+//
 // The operations not built yet raise VYKMfErrNotYetImplemented, after the feature modeler's
-// trace hook. Platform errors are thrown on to the caller.
+// trace hook. Platform errors are thrown on to the caller, but for the creators without a try
+// block (CreateExtrapolExtrapolationElements, CreateDisconnect, CreateMultiRemoveTopology,
+// CreateMultiExtractPrivate, GetOrCreateInverseLocal) and the curve points after their
+// instantiation, whose errors reach the caller as they were raised.
 #include "VYKIContainer.h"
 #include "VYKIHUXPrivateFactory.h"
 #include "VYKMetaClass.h"

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "VYKCatalogSettings.h"
+#include "VYKMmiSetServicesPlan.h"
 #include "VYKPlatformHooks.h"
 #include "VYKSpecStoreTestHooks.h"
 
@@ -68,6 +69,11 @@ void FaultPlan::RefuseForType(const std::string& lateType, const std::string& it
 void FaultPlan::HideStartUp(const std::string& lateType) { vykhooks::PlanMissingStartUp(lateType); }
 
 void MarkOutsideFeatureRoot(const std::string& lateType) { VYKSpecMarkOutsideMfRoot(lateType.c_str()); }
+SetServicesPlan::~SetServicesPlan() { vykmmi::ResetSetServicesPlan(); }
+void SetServicesPlan::Answer(VYKBaseUnknown* feature, HRESULT answer) {
+  vykmmi::PlanCheckAnswer(feature ? feature->GetImpl() : nullptr, answer);
+}
+void SetServicesPlan::FailCreation(HRESULT status) { vykmmi::PlanCreationStatus(status); }
 
 long LiveObjects() { return vykhooks::LiveObjects(); }
 

@@ -70,6 +70,18 @@ class FaultPlan {
 // Features of that late type (or its sub-types) made from now on are not kinds of the feature
 // modeler's root class (MfRoot), as features of catalogs outside the modeler are not.
 void MarkOutsideFeatureRoot(const std::string& lateType);
+// The feature modeler's set services, as a test sets them; reset when the object goes.
+class SetServicesPlan {
+ public:
+  SetServicesPlan() = default;
+  ~SetServicesPlan();
+  SetServicesPlan(const SetServicesPlan&) = delete;
+  SetServicesPlan& operator=(const SetServicesPlan&) = delete;
+  // VYKIMmiSetServices::CheckFeature answers `answer` for the feature (S_OK for any other).
+  void Answer(VYKBaseUnknown* feature, HRESULT answer);
+  // VYKMmiImplementServicesAccess::CreateMmiSetServices answers `status` and makes nothing.
+  void FailCreation(HRESULT status = E_FAIL);
+};
 
 // Live platform objects (process-lifetime ones excluded).
 long LiveObjects();

@@ -25,24 +25,13 @@
 #include "VYKMetaClass.h"
 #include "VYKTesting.h"
 #include "VYKTezUtilitiesTolerantModeling.h"
+#include "shape_design_test_part.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-struct Part {
-  VYKIDocument_var doc = VYKIDocument_var::Adopt(VYKNewDocument("Part"));
-  VYKIContainer_var cont = VYKIContainer_var::Adopt(doc->GetContainer("VYKFeatCont"));
-  Part() { VYKICatalog_var::Adopt(VYKICatalogManager_var(cont)->OpenCatalog("VYKHybridShape.feat", "Tests")); }
-  ~Part() { doc->Close(); }
-  VYKISpecObject_var Make(const char* lateType) const {
-    return VYKISpecObject_var::Adopt(
-        VYKIKRVFeatureFactory_var(cont)->InstanciateStartUp(lateType, "VYKHybridShape.feat", ""));
-  }
-  VYKINukParm_var Length(const char* name, double value) const {
-    return VYKINukParmFactory_var(cont)->CreateLength(name, value);
-  }
-};
+using Part = shape_design_test::Part;
 
 struct KindInterfaces : ::testing::Test {
   vyktest::LiveObjectAudit audit;

@@ -320,6 +320,15 @@ struct Maker {
   Maker {                                                                                              \
     Factory::Private, #Name, [](SweepPart& p) { return Outcome(p.privateFactory->Name(__VA_ARGS__)); } \
   }
+// An operation that gives its feature through an out argument.
+#define HUX_SWEEP_PRIVATE_OUT(Name, OutType)                                         \
+  Maker {                                                                            \
+    Factory::Private, #Name, [](SweepPart& p) {                                      \
+      OutType out;                                                                   \
+      p.privateFactory->Name(out);                                                   \
+      return Outcome(out);                                                           \
+    }                                                                                \
+  }
 // The same, for an operation that discards the errors of the calls listed: ({"VYKIX::Call"}).
 #define HUX_SWEEP_PUBLIC_DISCARDING(Name, Discarded, ...)                                       \
   Maker {                                                                                       \
@@ -425,6 +434,7 @@ inline const std::vector<Maker>& Makers() {
                        p.in.length, p.in.angle, p.in.flag),
       HUX_SWEEP_PUBLIC(CreateSpiral, p.in.mode, p.in.plane, p.in.point, p.in.direction, p.in.length, p.in.flag),
       HUX_SWEEP_PUBLIC(CreateLawDistProj, p.in.curve, p.in.line, p.in.flag),
+      HUX_SWEEP_PUBLIC(CreateExtractMulti, nullptr),
       // ===== Curves.
       HUX_SWEEP_PUBLIC(CreateSpline, p.in.points),
       HUX_SWEEP_PUBLIC(CreateSplineEmpty),
@@ -463,6 +473,42 @@ inline const std::vector<Maker>& Makers() {
                        p.in.angle),
       // ===== Private factory: the dimension it makes for the public one, parameters, kinds.
       HUX_SWEEP_PRIVATE(CreateTriDim),
+      // ===== Private factory: plain creators and creators with logic of their own.
+      HUX_SWEEP_PRIVATE(CreateSilhouette, p.in.surface, p.in.direction, p.in.mode),
+      HUX_SWEEP_PRIVATE(CreateSurfaceSimplification),
+      HUX_SWEEP_PRIVATE_OUT(CreateMidSurface, VYKIHUXMidSurface_var),
+      HUX_SWEEP_PRIVATE(CreateMultiExtractConstraint),
+      HUX_SWEEP_PRIVATE(CreateLineCornerPoint),
+      HUX_SWEEP_PRIVATE(CreateTrimElement),
+      HUX_SWEEP_PRIVATE(CreateSweepSketch, std::vector<VYKBaseUnknown*>{p.in.curve.Get(), p.in.line.Get()}),
+      HUX_SWEEP_PRIVATE(CreateFillBoundary),
+      HUX_SWEEP_PRIVATE(CreateFillInnerBoundary),
+      HUX_SWEEP_PRIVATE(CreateLoftSection),
+      HUX_SWEEP_PRIVATE(CreateLoftGuide),
+      HUX_SWEEP_PRIVATE(CreatePositionTransfo, p.in.mode),
+      HUX_SWEEP_PRIVATE(CreateSweepUnspecPosInputs),
+      HUX_SWEEP_PRIVATE(CreateSweepConicExtendedGuide),
+      HUX_SWEEP_PRIVATE(CreateCurvePt, p.in.point),
+      HUX_SWEEP_PRIVATE(CreateCurvePtCstCrv, p.in.point),
+      HUX_SWEEP_PRIVATE(CreateBlendLimit),
+      HUX_SWEEP_PRIVATE(CreateCoupling),
+      HUX_SWEEP_PRIVATE(CreateCouplingPoint),
+      HUX_SWEEP_PRIVATE(CreateGridSubset),
+      HUX_SWEEP_PRIVATE(CreateGridFace),
+      HUX_SWEEP_PRIVATE(GetOrCreateInverseLocal, p.in.line),
+      HUX_SWEEP_PRIVATE(CreateInverseLocal, p.in.line),
+      HUX_SWEEP_PRIVATE(CreateContour, p.in.surface, p.in.curves, p.in.length),
+      HUX_SWEEP_PRIVATE(CreateCurveEquations),
+      HUX_SWEEP_PRIVATE(CreatePointsRepetition),
+      HUX_SWEEP_PRIVATE_OUT(CreateTweakFace, VYKIHUXTweakFace_var),
+      HUX_SWEEP_PRIVATE(CreateExtrapolExtrapolationElements),
+      HUX_SWEEP_PRIVATE_OUT(CreateDisconnect, VYKIHUXDisconnect_var),
+      HUX_SWEEP_PRIVATE_OUT(CreateToolPath, VYKIHUXToolPath_var),
+      HUX_SWEEP_PRIVATE_OUT(CreateBodyMotionAxes, VYKISpecObject_var),
+      HUX_SWEEP_PRIVATE_OUT(CreateBodyMotionCurve, VYKISpecObject_var),
+      HUX_SWEEP_PRIVATE_OUT(CreateBodyMotionParameters, VYKISpecObject_var),
+      HUX_SWEEP_PRIVATE_OUT(CreateMultiRemoveTopology, VYKIHUXExtractMulti_var),
+      HUX_SWEEP_PRIVATE(CreateMultiExtractPrivate, nullptr),
       HUX_SWEEP_PRIVATE(CreateStoredLengthParm, p.in.value, p.in.name),
       HUX_SWEEP_PRIVATE(CreateLengthParm, p.in.value, p.in.name),
       HUX_SWEEP_PRIVATE(CreateAngleParm, p.in.value, p.in.name),

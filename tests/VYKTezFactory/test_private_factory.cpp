@@ -439,21 +439,16 @@ TEST_F(PrivateFactory, TheTriDimensionalFeatureThrowsPlatformErrorsOn) {
 // and make nothing.
 TEST_F(PrivateFactory, OperationsNotBuiltYetRaiseNotYetImplemented) {
   const std::vector<std::pair<const char*, std::function<void(VYKIHUXPrivateFactory*)>>> operations = {
-      {"CreateLoftGuide", [](VYKIHUXPrivateFactory* f) { f->CreateLoftGuide(); }},
-      {"CreateCurvePt", [](VYKIHUXPrivateFactory* f) { f->CreateCurvePt(VYKISpecObject_var()); }},
-      {"CreateGridFace", [](VYKIHUXPrivateFactory* f) { f->CreateGridFace(); }},
-      {"CreateBodyMotionAxes",
+      {"CreateSymbolicGroupResult",
        [](VYKIHUXPrivateFactory* f) {
-         VYKISpecObject_var out;
-         f->CreateBodyMotionAxes(out);
+         VYKIHUXSymbolicGroupResult* out = nullptr;
+         f->CreateSymbolicGroupResult(&out);
        }},
-      {"CreateMultiRemoveTopology",
+      {"CreateSymbolicGroupResultForInput",
        [](VYKIHUXPrivateFactory* f) {
-         VYKIHUXExtractMulti_var out;
-         f->CreateMultiRemoveTopology(out);
+         VYKIHUXSymbolicGroupResult* out = nullptr;
+         f->CreateSymbolicGroupResultForInput(nullptr, &out);
        }},
-      {"CreateExtrapolExtrapolationElements",
-       [](VYKIHUXPrivateFactory* f) { f->CreateExtrapolExtrapolationElements(); }},
   };
   Part part;
   VYKIHUXPrivateFactory_var factory = part.Factory();

@@ -5,6 +5,7 @@
 
 #include "VYKIAlgorithmConfiguration.h"
 #include "VYKIMechanicalProperties.h"
+#include "VYKISurfacicDatumBehavior.h"
 #include "VYKKeySetVYKHybridShape.h"
 #include "VYKMfErrNotYetImplemented.h"
 #include "VYKMmrBftier.h"
@@ -30,6 +31,11 @@ constexpr const char* kRaisePlace = "VYKMfRaise";
 
 void VYKHUXFactoryProtocol::LoadKnowledgeFunctions(VYKBoolean& flag) {
   VYKTezFactoryUtilities::LoadHUXFenrixFunctions(flag);
+}
+
+void VYKHUXFactoryProtocol::LoadKnowledgeFunctions() {
+  VYKBoolean loaded = 0;
+  VYKTezFactoryUtilities::LoadHUXFenrixFunctions(loaded);
 }
 
 VYKISpecAttrAccess_var VYKHUXFactoryProtocol::AttributeAccessOf(VYKBaseUnknown* feature) {
@@ -95,6 +101,11 @@ void VYKHUXFactoryProtocol::Activate(VYKBaseUnknown* object) {
 
 void VYKHUXFactoryProtocol::SetDatumMode(const VYKISpecObject_var& feature, int mode) {
   VYKTezFactoryUtilities::SetDatumMode(feature, mode);
+}
+
+void VYKHUXFactoryProtocol::UnsetDatum(VYKBaseUnknown* object) {
+  VYKISurfacicDatumBehavior_var datum(object);
+  if (!!datum) datum->UnsetDatum();
 }
 
 // The squared length is summed y, x, z, as the datum creators always did. Where it overflows

@@ -1,5 +1,5 @@
-// The algorithm configuration of geometric features ("HUXGeom") and of their inner features
-// ("HUXInternal"), the type objects among them.
+// The algorithm configuration of geometric features ("HUXGeom"), of their inner features
+// ("HUXInternal", the type objects among them), of grid subsets and of point repetitions.
 #include "VYKFillDictionary.h"
 #include "VYKIAlgorithmConfiguration.h"
 #include "VYKISpecObject.h"
@@ -46,6 +46,9 @@ VYKImplementClass(AlgorithmConfiguration, 2, VYKBaseUnknown, "HUXGeom", "VYKFeat
 VYKMetaClass* Meta() {
   VYKMetaClass* meta = AlgorithmConfiguration::MetaObject();
   meta->SetExtensionOf("HUXInternal");
+  // Roots of their own that are configured like geometric features.
+  meta->SetExtensionOf("HUXGridSubset");
+  meta->SetExtensionOf("HUXPointsRepetition");
   return meta;
 }
 

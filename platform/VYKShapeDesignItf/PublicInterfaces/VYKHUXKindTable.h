@@ -41,3 +41,5 @@
 
 // A setter row as the interface's pure operation.
 #define VYK_HUX_PURE_SETTER(Itf, Setter, ...) virtual HRESULT Setter(VYK_HUX_MAP(VYK_HUX_PARAM, __VA_ARGS__)) = 0;
+// A reader row as the interface's pure operation.
+#define VYK_HUX_PURE_READER(Itf, Reader, Type, Role) virtual Type Reader() = 0;

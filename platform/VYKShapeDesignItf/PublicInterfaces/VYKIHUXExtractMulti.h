@@ -1,10 +1,10 @@
 #pragma once
 // The multiple extraction.
-#include "VYKSmartPtr.h"
-
-extern VYKExport const IID IID_VYKIHUXExtractMulti;
+#include "VYKHUXKindTable.h"
 
 class VYKExport VYKIHUXExtractMulti : public virtual VYKBaseUnknown {
   VYKDeclareInterface(VYKIHUXExtractMulti);
+
+ public:
+  VYK_HUX_SETTERS_VYKIHUXExtractMulti(VYK_HUX_PURE_SETTER)
 };
-VYKDeclareHandler(VYKIHUXExtractMulti);

@@ -1,10 +1,10 @@
 #pragma once
-// The local inverse ("HUXInverseLocal"): what it answers is only that it is one.
-#include "VYKSmartPtr.h"
-
-extern VYKExport const IID IID_VYKIHUXInverseLocal;
+// The local inverse of an element.
+#include "VYKHUXKindTable.h"
 
 class VYKExport VYKIHUXInverseLocal : public virtual VYKBaseUnknown {
   VYKDeclareInterface(VYKIHUXInverseLocal);
+
+ public:
+  VYK_HUX_SETTERS_VYKIHUXInverseLocal(VYK_HUX_PURE_SETTER)
 };
-VYKDeclareHandler(VYKIHUXInverseLocal);

@@ -6,8 +6,8 @@
 // container it extends. The operations, in the order of the interface, are the rows of
 // VYKIHUXPrivateFactory.def.
 //
-// Kind interfaces that no code of the stand-in drives yet are only declared here; their
-// headers come with them.
+// The kind interfaces of the results are only declared here; a caller that drives one includes
+// its header (a row of VYKHUXKinds.def, or declared on its own).
 #include <vector>
 
 #include "VYKIHUXDirection.h"

@@ -180,6 +180,19 @@ HRESULT Record(VYKBaseUnknown* feature, const char* operation, std::initializer_
   return S_OK;
 }
 
+// What a reader gives back: the attribute's value where the setters stored it, 0 while it is
+// unset or nowhere to be found.
+template <class T>
+T ReadBack(VYKBaseUnknown* feature, const char* operation, const char* role);
+template <>
+[[maybe_unused]] int ReadBack<int>(VYKBaseUnknown* feature, const char* operation, const char* role) {
+  if (vykhooks::g_observing) vykhooks::Call(operation, NameOf(feature), {});
+  VYKISpecAttrKey_var key;
+  VYKISpecAttrAccess_var holder = HolderOf(feature, role, key);
+  if (!holder || holder->GetAttrKind(key) != tk_integer || holder->IsAttrList(key) || !holder->IsValuated(key)) return 0;
+  return holder->GetInteger(key, 0);
+}
+
 int Register(VYKMetaClass* implementation, VYKMetaClass* itf, const char* lateType, VYKCreateFunction create) {
   if (*lateType) VYKFillDictionary(implementation, itf, create);
   return 0;
@@ -194,14 +207,21 @@ int Register(VYKMetaClass* implementation, VYKMetaClass* itf, const char* lateTy
     return Record(GetImpl(), #Itf "::" #Setter, {VYK_HUX_MAP(VYK_HUX_ARG, __VA_ARGS__)}); \
   }
 
+#define VYK_HUX_RECORDING_READER(Itf, Reader, Type, Role) \
+  Type Reader() override { return ReadBack<Type>(GetImpl(), #Itf "::" #Reader, Role); }
+
 // A kind without a late type gets its class, but no registration: another library serves it.
 // clang-format off
-#define VYK_HUX_KIND(Itf, LateType)                                                          \
+#define VYK_HUX_KIND(Itf, LateType) VYK_HUX_RECORDING_CLASS(Itf, LateType, )
+#define VYK_HUX_KIND_READING(Itf, LateType) \
+  VYK_HUX_RECORDING_CLASS(Itf, LateType, VYK_HUX_READERS_##Itf(VYK_HUX_RECORDING_READER))
+#define VYK_HUX_RECORDING_CLASS(Itf, LateType, Readers)                                      \
   class VYKHUXRecording##Itf : public Itf {                                                  \
     VYKDeclareClass;                                                                         \
                                                                                              \
    public:                                                                                   \
     VYK_HUX_SETTERS_##Itf(VYK_HUX_RECORDING_SETTER)                                          \
+    Readers                                                                                  \
                                                                                              \
    protected:                                                                                \
     HRESULT QueryOwnInterface(const IID& iid, void** out) override {                         \

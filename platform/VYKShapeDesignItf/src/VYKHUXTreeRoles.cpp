@@ -15,7 +15,6 @@
 
 VYKImplementInterface(VYKIHUXMultiSel, VYKBaseUnknown)
 VYKImplementInterface(VYKIHUXSection, VYKBaseUnknown)
-VYKImplementInterface(VYKIHUXInverseLocal, VYKBaseUnknown)
 VYKImplementInterface(VYKIHUXContextualVisu, VYKBaseUnknown)
 
 namespace {
@@ -73,7 +72,6 @@ class SectionExt : public VYKIHUXSection {
 };
 VYK_REGISTER(SectionExt, VYKIHUXSection, "HUXSection")
 
-VYK_PLATFORM_MARKER(InverseLocalExt, VYKIHUXInverseLocal, "HUXInverseLocal", "VYKShapeDesignItf")
 
 class ViewSectionExt : public VYKIHUX2DViewSection {
   VYKDeclareClass;

@@ -189,6 +189,7 @@ class SpecObject : public VYKISpecObject,
   int LocateSpecObject(VYKISpecAttrKey* key, VYKISpecObject* value) override;
   int GetAttrFlag(VYKISpecAttrKey* key) override;
   void SetAttrFlag(VYKISpecAttrKey* key, int flag) override;
+  VYKListValVYKBaseUnknown_var* ListPointingObjects(const IID& iid, int scope, int depth) override;
 
   // VYKISpecAttrSet
   HRESULT SetSpecObject(VYKISpecAttrKey* key, const VYKISpecObject_var& value, int index) override;

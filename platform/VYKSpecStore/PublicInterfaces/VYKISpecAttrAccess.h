@@ -48,5 +48,10 @@ class VYKExport VYKISpecAttrAccess : public virtual VYKBaseUnknown {
   // The features of the attribute that answer `iid`, in order, as a new list the caller
   // deletes (empty when none).
   VYKListValVYKISpecObject_var* ListSpecObjects(VYKISpecAttrKey* key, const IID& iid);
+  // A new list, which the caller deletes, of the features of this one's container that point
+  // to it through an attribute and answer `iid`, each as that interface, in the container's
+  // order; empty when none does. The two flags are kept for the modeler's callers and must be
+  // 0. Null for a feature that has left its container.
+  virtual VYKListValVYKBaseUnknown_var* ListPointingObjects(const IID& iid, int scope, int depth) = 0;
 };
 VYKDeclareHandler(VYKISpecAttrAccess);

@@ -47,6 +47,16 @@ VYKExport VYKMetaClass* fct_RetrieveInterfaceMetaObject(const IID& iid, VYKMetaC
 // Null when no metaclass of that name was made.
 VYKExport VYKMetaClass* fct_FindMetaObject(const char* className);
 
+class VYKBaseUnknown;
+// What QueryInterface hands out is a pointer to the interface asked for. A caller that holds
+// only the identifier gets the object itself from it with VYKObjectOfAnswer (no new reference;
+// null for an identifier that no VYKImplementInterface defined). Each interface enters its
+// conversion when its library is loaded.
+using VYKAnswerToObject = VYKBaseUnknown* (*)(void* answer);
+VYKExport int VYKRegisterAnswerToObject(const IID& iid, VYKAnswerToObject convert);
+VYKExport VYKBaseUnknown* VYKObjectOfAnswer(const IID& iid, void* answer);
+VYKExport bool VYKConvertsAnswer(const IID& iid);
+
 // Defines the metaclass access of a class declared with VYKDeclareClass.
 #define VYKImplementClass(Class, Kind, Base, LateType, Library)                                          \
   const char* Class::ClassName() { return #Class; }                                                     \
@@ -62,4 +72,6 @@ VYKExport VYKMetaClass* fct_FindMetaObject(const char* className);
   VYKMetaClass* Itf::MetaObject() {                                          \
     static VYKMetaClass* meta = fct_RetrieveInterfaceMetaObject(IID_##Itf, BaseItf::MetaObject()); \
     return meta;                                                             \
-  }
+  }                                                                          \
+  [[maybe_unused]] static const int vyk_answer_to_object_##Itf = VYKRegisterAnswerToObject( \
+      IID_##Itf, [](void* answer) -> VYKBaseUnknown* { return static_cast<Itf*>(answer); });

@@ -62,3 +62,23 @@ VYKMetaClass* fct_FindMetaObject(const char* className) {
   auto it = reg.find(std::string_view(className));
   return it == reg.end() ? nullptr : it->second.get();
 }
+
+namespace {
+std::map<std::string, VYKAnswerToObject>& AnswerConversions() {
+  static auto* conversions = new std::map<std::string, VYKAnswerToObject>;
+  return *conversions;
+}
+}  // namespace
+
+int VYKRegisterAnswerToObject(const IID& iid, VYKAnswerToObject convert) {
+  AnswerConversions()[iid.name] = convert;
+  return 0;
+}
+
+VYKBaseUnknown* VYKObjectOfAnswer(const IID& iid, void* answer) {
+  if (!answer) return nullptr;
+  auto it = AnswerConversions().find(iid.name);
+  return it == AnswerConversions().end() ? nullptr : it->second(answer);
+}
+
+bool VYKConvertsAnswer(const IID& iid) { return AnswerConversions().count(iid.name) != 0; }
