@@ -1,5 +1,7 @@
-// The algorithm configuration of geometric features ("HUXGeom") and of their inner features
-// ("HUXInternal"), the type objects among them.
+// The algorithm configuration of geometric features ("HUXGeom"), of their inner features
+// ("HUXInternal"), the type objects among them, and of multi-selections ("HUXMultiSel", a root
+// type of its own). The fault plan can make a configuration answer a failure: nothing is then
+// configured.
 #include "VYKFillDictionary.h"
 #include "VYKIAlgorithmConfiguration.h"
 #include "VYKISpecObject.h"
@@ -20,7 +22,9 @@ class AlgorithmConfiguration : public VYKIAlgorithmConfiguration {
 
  public:
   HRESULT InitConfiguration() override {
-    VYK_OBSERVE("VYKIAlgorithmConfiguration::InitConfiguration", NameOf(GetImpl()));
+    HRESULT status = S_OK;
+    VYK_OBSERVE_STATUS(status, "VYKIAlgorithmConfiguration::InitConfiguration", NameOf(GetImpl()));
+    if (FAILED(status)) return status;
     ++_configured;
     return S_OK;
   }
@@ -46,6 +50,7 @@ VYKImplementClass(AlgorithmConfiguration, 2, VYKBaseUnknown, "HUXGeom", "VYKFeat
 VYKMetaClass* Meta() {
   VYKMetaClass* meta = AlgorithmConfiguration::MetaObject();
   meta->SetExtensionOf("HUXInternal");
+  meta->SetExtensionOf("HUXMultiSel");
   return meta;
 }
 

@@ -4,12 +4,10 @@
 #include "VYKIHUXExtractSolide.h"
 #include "VYKIHUXGridFace.h"
 #include "VYKIHUXGridSet.h"
-#include "VYKIHUXIntegratedLaw.h"
 #include "VYKMetaClass.h"
 
 VYKImplementInterface(VYKIHUX2DViewSection, VYKBaseUnknown)
 VYKImplementInterface(VYKIHUXGridSet, VYKBaseUnknown)
 VYKImplementInterface(VYKIHUXGridFace, VYKBaseUnknown)
-VYKImplementInterface(VYKIHUXIntegratedLaw, VYKBaseUnknown)
 VYKImplementInterface(VYKIHUXExtractSolide, VYKBaseUnknown)
 VYKImplementInterface(VYKIHUXExtractMulti, VYKBaseUnknown)

@@ -1,0 +1,97 @@
+#include "VYKTezFactoryOfHUXFeatures.h"
+
+#include "VYKFillDictionary.h"
+#include "VYKIHUXCircle.h"
+#include "VYKIHUXFactory.h"
+#include "VYKIHUXLine.h"
+#include "VYKIHUXPlane.h"
+#include "VYKIHUXPoint.h"
+#include "VYKIHUXPrivateFactory.h"
+#include "VYKMathPlane.h"
+#include "VYKMathPoint.h"
+#include "VYKTezLibrary.h"
+
+// The metaclass's base is the interface's, not the adapter's.
+VYKImplementClass(VYKTezFactoryOfHUXFeatures, 4, VYKIMmiFactoryOfHUXFeatures, "VYKFeatCont", VYKTezLibraryName)
+
+namespace {
+
+// The status of an operation: what `out` holds now.
+HRESULT Holds(const VYKIMmiMechanicalFeature_var& out) { return !out ? E_FAIL : S_OK; }
+
+}  // namespace
+
+VYKTezFactoryOfHUXFeatures::VYKTezFactoryOfHUXFeatures() = default;
+VYKTezFactoryOfHUXFeatures::~VYKTezFactoryOfHUXFeatures() = default;
+
+VYKBaseUnknown* VYKTezFactoryOfHUXFeatures::CreateItself() { return new VYKTezFactoryOfHUXFeatures; }
+
+HRESULT VYKTezFactoryOfHUXFeatures::CreateDatumPoint(const VYKMathPoint* point, VYKIMmiMechanicalFeature_var& out) {
+  if (point) {
+    VYKIHUXPrivateFactory_var factory(GetImpl());
+    if (!!factory) out = factory->CreatePointDatum(*point, VYKUnicodeString());
+  } else {
+    VYKIHUXFactory_var factory(GetImpl());
+    if (!!factory) out = factory->CreatePointExplicit();
+  }
+  return Holds(out);
+}
+
+HRESULT VYKTezFactoryOfHUXFeatures::CreateDatumLine(const VYKMathPoint* first, const VYKMathPoint* second,
+                                                    VYKIMmiMechanicalFeature_var& out) {
+  if (first && second) {
+    VYKIHUXPrivateFactory_var factory(GetImpl());
+    if (!!factory) out = factory->CreateLineDatumPtPt(*first, *second, VYKUnicodeString());
+  } else {
+    VYKIHUXFactory_var factory(GetImpl());
+    if (!!factory) out = factory->CreateLineExplicit();
+  }
+  return Holds(out);
+}
+
+HRESULT VYKTezFactoryOfHUXFeatures::CreateDatumCircle(VYKIMmiMechanicalFeature_var& out) {
+  VYKIHUXFactory_var factory(GetImpl());
+  if (!factory) return E_FAIL;
+  out = factory->CreateCircleExplicit();
+  return Holds(out);
+}
+
+HRESULT VYKTezFactoryOfHUXFeatures::CreateDatumPlane(const VYKMathPlane* plane, VYKIMmiMechanicalFeature_var& out) {
+  if (plane) {
+    VYKIHUXPrivateFactory_var factory(GetImpl());
+    if (!!factory) out = factory->CreatePlaneDatum(*plane, VYKUnicodeString());
+  } else {
+    VYKIHUXFactory_var factory(GetImpl());
+    if (!!factory) out = factory->CreatePlaneExplicit();
+  }
+  return Holds(out);
+}
+
+HRESULT VYKTezFactoryOfHUXFeatures::CreateDatumOfDimension(short dimension, VYKIMmiMechanicalFeature_var& out) {
+  VYKIHUXFactory_var factory(GetImpl());
+  if (!!factory) {
+    switch (dimension) {
+      case 0:
+        out = factory->CreateZeroDim();
+        break;
+      case 1:
+        out = factory->CreateMonoDim();
+        break;
+      case 2:
+        out = factory->CreateBiDim();
+        break;
+      case 3:
+        out = factory->CreateTriDim();
+        break;
+      default:
+        break;
+    }
+  }
+  return Holds(out);
+}
+
+VYKBaseUnknown* CreateBOAVYKIMmiFactoryOfHUXFeaturesVYKTezFactoryOfHUXFeatures(VYKBaseUnknown* extended,
+                                                                              const IID& iid) {
+  return ToCreateBOA(extended, nullptr, VYKTezFactoryOfHUXFeatures::MetaObject(), iid,
+                     VYKTezFactoryOfHUXFeatures::CreateItself);
+}
