@@ -33,11 +33,20 @@ using Lines = std::vector<std::string>;
 struct Part {
   VYKIDocument_var doc = VYKIDocument_var::Adopt(VYKNewDocument("Part"));
   VYKIContainer_var cont = VYKIContainer_var::Adopt(doc->GetContainer("VYKFeatCont"));
-  Part() { VYKICatalog_var::Adopt(VYKICatalogManager_var(cont)->OpenCatalog("VYKHybridShape.feat", "Tests")); }
+  // The main catalog, and the side catalogs whose kinds the table serves too.
+  static constexpr const char* kCatalogs[] = {"VYKHybridShape.feat", "VYKHUXXLoft.feat", "VYKHUXBead.feat",
+                                              "VYKHUXSymbolicGroupResult.feat"};
+  Part() {
+    for (const char* catalog : kCatalogs)
+      VYKICatalog_var::Adopt(VYKICatalogManager_var(cont)->OpenCatalog(catalog, "Tests"));
+  }
   ~Part() { doc->Close(); }
+  // A feature of the first catalog that holds the start-up.
   VYKISpecObject_var Make(const char* lateType) const {
-    return VYKISpecObject_var::Adopt(
-        VYKIKRVFeatureFactory_var(cont)->InstanciateStartUp(lateType, "VYKHybridShape.feat", ""));
+    for (const char* catalog : kCatalogs)
+      if (VYKISpecObject* made = VYKIKRVFeatureFactory_var(cont)->InstanciateStartUp(lateType, catalog, ""))
+        return VYKISpecObject_var::Adopt(made);
+    return {};
   }
   VYKINukParm_var Length(const char* name, double value) const {
     return VYKINukParmFactory_var(cont)->CreateLength(name, value);
@@ -169,7 +178,7 @@ TEST_F(KindInterfaces, EveryKindOfTheTableIsDeclaredAndServedForACatalogType) {
     }
     EXPECT_EQ(registrations, 1);
     VYKISpecObject_var feature = part.Make(r.lateType);
-    ASSERT_TRUE(feature) << "a late type of the main catalog";
+    ASSERT_TRUE(feature) << "a late type of the main catalog or a side catalog";
     EXPECT_EQ(r.answer(feature), Answered::ByTheFeature);
   }
 }
