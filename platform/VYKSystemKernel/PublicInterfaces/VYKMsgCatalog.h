@@ -7,9 +7,9 @@ class VYKExport VYKMsgCatalog {
  public:
   VYKMsgCatalog() = delete;
 
-  // The message `messageKey` of the catalog `catalogName`, each "/P<i>" in it (i from 1 to
-  // `parameterCount`) replaced by parameters[i - 1]; `defaultText` when the catalog or the key
-  // is unknown. A null `parameters` counts as none, whatever the count.
+  // The message `messageKey` of the catalog `catalogName`; `defaultText` when the catalog or
+  // the key is unknown. The stand-in's messages have no places for parameters: `parameters`
+  // (`parameterCount` of them) are accepted and change nothing.
   static VYKUnicodeString BuildMessage(const VYKString& catalogName, const VYKString& messageKey,
                                        const VYKUnicodeString* parameters = nullptr, int parameterCount = 0,
                                        const VYKUnicodeString& defaultText = VYKUnicodeString());
