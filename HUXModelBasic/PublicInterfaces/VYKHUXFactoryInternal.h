@@ -25,4 +25,4 @@ class VYKExport VYKHUXFactoryInternal : public VYKIHUXFactoryInternal {
 // catalog in the container, then makes the factory. A platform error of the opening is thrown
 // on, and no factory is made.
 VYKExport VYKBaseUnknown* CreateBOAVYKIHUXFactoryInternalVYKHUXFactoryInternal(VYKBaseUnknown* extended,
-                                                                              const IID& iid);
+                                                                               const IID& iid);

@@ -30,4 +30,4 @@ class VYKExport VYKHUXMultiSelFactory : public VYKIHUXMultiSelFactory {
 // catalog in the container, then makes the factory. A platform error of the opening is thrown
 // on, and no factory is made.
 VYKExport VYKBaseUnknown* CreateBOAVYKIHUXMultiSelFactoryVYKHUXMultiSelFactory(VYKBaseUnknown* extended,
-                                                                              const IID& iid);
+                                                                               const IID& iid);

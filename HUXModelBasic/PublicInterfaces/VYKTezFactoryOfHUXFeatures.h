@@ -40,4 +40,4 @@ class VYKExport VYKTezFactoryOfHUXFeatures : public VYKIMmiFactoryOfHUXFeaturesA
 
 // The creation function registered for ("VYKFeatCont", VYKIMmiFactoryOfHUXFeatures).
 VYKExport VYKBaseUnknown* CreateBOAVYKIMmiFactoryOfHUXFeaturesVYKTezFactoryOfHUXFeatures(VYKBaseUnknown* extended,
-                                                                                        const IID& iid);
+                                                                                         const IID& iid);

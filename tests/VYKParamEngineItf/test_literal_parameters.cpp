@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../common/hux_test_part.h"
-#include "VYKInstanciateLitteral.h"
 #include "VYKINukInst.h"
+#include "VYKInstanciateLitteral.h"
 #include "VYKTesting.h"
 
 namespace {

@@ -90,7 +90,8 @@ TEST_F(SideCatalogPieces, ADraftJournalsItsSettingsAndKeepsItsPullingDirections)
   vyktest::FaultPlan plan;
   plan.FailOnCall("VYKIPrtDraft::SetPullingDirection", 1);
   EXPECT_EQ(draft->SetPullingDirection(second, 1), E_FAIL);
-  EXPECT_EQ(hux_test::Held(VYKISpecObject_var(draft), "PullDir"), Lines{"HUXPullDir.1"}) << "a failed call stores nothing";
+  EXPECT_EQ(hux_test::Held(VYKISpecObject_var(draft), "PullDir"), Lines{"HUXPullDir.1"})
+      << "a failed call stores nothing";
 }
 
 TEST_F(SideCatalogPieces, GeometricFeaturesAnswerTheirProceduralViewButNotThePartsOne) {
@@ -102,8 +103,7 @@ TEST_F(SideCatalogPieces, GeometricFeaturesAnswerTheirProceduralViewButNotThePar
   EXPECT_FALSE(VYKIPrtProceduralView_var(point)) << "the shape-feature extensions answer that one";
   vyktest::Journal journal;
   EXPECT_EQ(view->InsertInProceduralView(VYKIDescendants_var(), 1, VYKISpecObject_var()), S_OK);
-  EXPECT_EQ(journal.Lines(),
-            Lines{"VYKIHUXProceduralView::InsertInProceduralView(HUXPoint.1; (null), 1, (null))"});
+  EXPECT_EQ(journal.Lines(), Lines{"VYKIHUXProceduralView::InsertInProceduralView(HUXPoint.1; (null), 1, (null))"});
   vyktest::FaultPlan plan;
   plan.FailOnCall("VYKIHUXProceduralView::InsertInProceduralView", 1);
   EXPECT_EQ(view->InsertInProceduralView(VYKIDescendants_var(), 1, point), E_FAIL);

@@ -85,8 +85,8 @@ TEST_F(StartUpHandler, ACatalogThatCannotBeReadOrAClosedDocumentRaises) {
   HandlerPart part;
   part.doc->Close();
   VYKISpecObject_var out;
-  VYKError* err =
-      vyktest::CatchPlatformError([&] { VYKOsmSUHandler("HUXBead", "", "VYKHUXBead.feat").Instanciate(out, part.cont, ""); });
+  VYKError* err = vyktest::CatchPlatformError(
+      [&] { VYKOsmSUHandler("HUXBead", "", "VYKHUXBead.feat").Instanciate(out, part.cont, ""); });
   EXPECT_NE(err, nullptr);
   vyktest::TakeMessage(err);
   EXPECT_FALSE(out);

@@ -116,7 +116,8 @@ TEST_F(ContainerFactories, AnErrorInsideAMultiSelectionReachesTheCallerAndTheFea
   VYKListValVYKISpecObject_var* features = nullptr;
   VYKISpecScan_var(part.cont)->ListFeatures(features);
   bool stays = false;
-  for (int i = 1; features && i <= features->Size(); ++i) stays |= (*features)[i]->GetName().Compare("HUXMultiSel.1") == 0;
+  for (int i = 1; features && i <= features->Size(); ++i)
+    stays |= (*features)[i]->GetName().Compare("HUXMultiSel.1") == 0;
   delete features;
   EXPECT_TRUE(stays);
 }
@@ -133,9 +134,10 @@ TEST_F(ContainerFactories, TheIntegratedLawTakesThePitchLawTypeUnchanged) {
     vyktest::Journal journal;
     VYKIHUXIntegratedLaw_var law = factory->CreateIntegratedLaw(type);
     ASSERT_TRUE(law);
-    EXPECT_EQ(LinesOf(journal, {"VYKIHUXIntegratedLaw::", "VYKIAlgorithmConfiguration::", "VYKISurfacicDatumBehavior::"}),
-              (Lines{"VYKIHUXIntegratedLaw::SetPitchLawType(HUXIntegratedLaw.1; " + std::to_string(type) + ")",
-                     "VYKIAlgorithmConfiguration::InitConfiguration(HUXIntegratedLaw.1)"}))
+    EXPECT_EQ(
+        LinesOf(journal, {"VYKIHUXIntegratedLaw::", "VYKIAlgorithmConfiguration::", "VYKISurfacicDatumBehavior::"}),
+        (Lines{"VYKIHUXIntegratedLaw::SetPitchLawType(HUXIntegratedLaw.1; " + std::to_string(type) + ")",
+               "VYKIAlgorithmConfiguration::InitConfiguration(HUXIntegratedLaw.1)"}))
         << "its datum mark is not touched";
     EXPECT_EQ(IntegerOf(law, "PitchLawType"), type);
   }
@@ -219,8 +221,13 @@ TEST_F(ContainerFactories, TheSetUpAnswersTheStatusOfItsLastCall) {
       {"the datum mark fails", "VYKISurfacicDatumBehavior::UnsetDatum", E_FAIL, nullptr, nullptr, S_OK, both},
       {"the configuration fails", "VYKIAlgorithmConfiguration::InitConfiguration", E_NOTIMPL, nullptr, nullptr,
        E_NOTIMPL, both},
-      {"no configuration, the datum mark fails", "VYKISurfacicDatumBehavior::UnsetDatum", E_NOTIMPL,
-       "VYKIAlgorithmConfiguration", nullptr, E_NOTIMPL, {both[0]}},
+      {"no configuration, the datum mark fails",
+       "VYKISurfacicDatumBehavior::UnsetDatum",
+       E_NOTIMPL,
+       "VYKIAlgorithmConfiguration",
+       nullptr,
+       E_NOTIMPL,
+       {both[0]}},
       {"neither interface", nullptr, S_OK, "VYKIAlgorithmConfiguration", "VYKISurfacicDatumBehavior", S_OK, {}},
   };
   for (const Case& c : cases) {
@@ -247,8 +254,7 @@ TEST_F(ContainerFactories, AFailedInstantiationIsAFailure) {
   VYKISpecObject_var out = in.held;
   vyktest::FaultPlan plan;
   plan.FailOnCall("VYKOsmSUHandler::Instanciate", 1, E_NOTIMPL);
-  EXPECT_EQ(in.factory->InstanciateStartUp("HUXPoint", "VYKHybridShape.feat", out), E_FAIL)
-      << "no feature came back";
+  EXPECT_EQ(in.factory->InstanciateStartUp("HUXPoint", "VYKHybridShape.feat", out), E_FAIL) << "no feature came back";
   EXPECT_FALSE(out);
 }
 

@@ -38,8 +38,13 @@ struct BeadParameterCase {
 };
 // The seven parameters, named from "VYKHUXBeadNLS", in the order they are made.
 const BeadParameterCase kBeadParameters[] = {
-    {"H", 0.005, true},  {"W", 0.005, true},  {"R1", 0.005, true}, {"R2", 0.006, true},
-    {"A1", 15 * VYKDegreeToRadian, false}, {"A2", 15 * VYKDegreeToRadian, false}, {"FilletRadius", 0.002, true},
+    {"H", 0.005, true},
+    {"W", 0.005, true},
+    {"R1", 0.005, true},
+    {"R2", 0.006, true},
+    {"A1", 15 * VYKDegreeToRadian, false},
+    {"A2", 15 * VYKDegreeToRadian, false},
+    {"FilletRadius", 0.002, true},
 };
 
 TEST_F(SideCatalogs, ABeadGetsItsOptionsTwoUprightDirectionsAndItsSevenParameters) {
@@ -57,11 +62,10 @@ TEST_F(SideCatalogs, ABeadGetsItsOptionsTwoUprightDirectionsAndItsSevenParameter
                    "VYKIHUXBead::SetDimensions(HUXBead.1; H, W, R1, R2, A1, A2)",
                    "VYKIHUXBead::SetFilletRadius(HUXBead.1; FilletRadius)"}));
   // Two new directions along (0, 0, 1), each without an element.
-  EXPECT_EQ(journal.Lines("VYKIHUXDirection::"),
-            (Lines{"VYKIHUXDirection::SetComponents(HUXDirection.1; 0, 0, 1)",
-                   "VYKIHUXDirection::SetElement(HUXDirection.1; (null))",
-                   "VYKIHUXDirection::SetComponents(HUXDirection.2; 0, 0, 1)",
-                   "VYKIHUXDirection::SetElement(HUXDirection.2; (null))"}));
+  EXPECT_EQ(journal.Lines("VYKIHUXDirection::"), (Lines{"VYKIHUXDirection::SetComponents(HUXDirection.1; 0, 0, 1)",
+                                                        "VYKIHUXDirection::SetElement(HUXDirection.1; (null))",
+                                                        "VYKIHUXDirection::SetComponents(HUXDirection.2; 0, 0, 1)",
+                                                        "VYKIHUXDirection::SetElement(HUXDirection.2; (null))"}));
   // The five lengths get their range, the two angles no manipulator at all.
   EXPECT_EQ(LinesOf(journal, {"VYKINukParm::CreateManipulator", "VYKIParmManipulator::"}),
             (Lines{"VYKINukParm::CreateManipulator(H)", "VYKIParmManipulator::SetRange(H; 0, 1, 0, 0)",
@@ -178,10 +182,10 @@ Lines VariantSettings(int variant) {
     return {d + "SetSideOption(HUXDraft.1; 0, 1)", d + "SetFirstOption(HUXDraft.1; 0)",
             d + "SetIndexedOption(HUXDraft.1; 0, 1)", d + "SetAngle(HUXDraft.1; 5, 1)",
             d + "SetRealOption(HUXDraft.1; 0.1)"};
-  return {d + "SetSideOption(HUXDraft.1; 1, 1)",   d + "SetSideOption(HUXDraft.1; 1, 2)",
-          d + "SetSecondOption(HUXDraft.1; 3)",    d + "SetThirdOption(HUXDraft.1; 1)",
-          d + "SetAngle(HUXDraft.1; 5, 1)",        d + "SetAngle(HUXDraft.1; 5, 2)",
-          d + "SetRealOption(HUXDraft.1; 0.1)",    d + "QueryElement(HUXDraft.1; VYKISpecObject)"};
+  return {d + "SetSideOption(HUXDraft.1; 1, 1)", d + "SetSideOption(HUXDraft.1; 1, 2)",
+          d + "SetSecondOption(HUXDraft.1; 3)",  d + "SetThirdOption(HUXDraft.1; 1)",
+          d + "SetAngle(HUXDraft.1; 5, 1)",      d + "SetAngle(HUXDraft.1; 5, 2)",
+          d + "SetRealOption(HUXDraft.1; 0.1)",  d + "QueryElement(HUXDraft.1; VYKISpecObject)"};
 }
 
 struct DraftModeCase {
@@ -191,11 +195,8 @@ struct DraftModeCase {
 };
 const DraftModeCase kDraftModes[] = {
     // Mode 0 inserts through VYKIPrtProceduralView, which drafts do not answer yet: skipped.
-    {0, 2, {}},
-    {1, 1, {"VYKIHUXProceduralView::InsertInProceduralView(HUXDraft.1; (null), 1, (null))"}},
-    {2, 0, {}},
-    {3, 0, {}},
-    {4, 1, {"VYKIHUXProceduralView::InsertInProceduralView(HUXDraft.1; (null), 1, (null))"}},
+    {0, 2, {}}, {1, 1, {"VYKIHUXProceduralView::InsertInProceduralView(HUXDraft.1; (null), 1, (null))"}}, {2, 0, {}},
+    {3, 0, {}}, {4, 1, {"VYKIHUXProceduralView::InsertInProceduralView(HUXDraft.1; (null), 1, (null))"}},
 };
 
 TEST_F(SideCatalogs, ADraftByModeAndVariant) {
@@ -207,13 +208,12 @@ TEST_F(SideCatalogs, ADraftByModeAndVariant) {
       vyktest::Journal journal;
       ASSERT_EQ(part.privateFactory->CreateDraft(draft, c.mode, variant), S_OK);
       ASSERT_TRUE(draft);
-      const Lines expected = factory_test::Concat(
-          {{"VYKIPrtDraft::SetMode(HUXDraft.1; " + std::to_string(c.mode) + ")",
-            "VYKIAlgorithmConfiguration::InitConfiguration(HUXDraft.1)"},
-           c.insertion,
-           {"VYKIPrtDraft::SetPullingDirection(HUXDraft.1; HUXPullDir.1, 1)",
-            "VYKIPrtDraft::SetPullingDirectionOption(HUXDraft.1; 0, 1)"},
-           VariantSettings(variant)});
+      const Lines expected = factory_test::Concat({{"VYKIPrtDraft::SetMode(HUXDraft.1; " + std::to_string(c.mode) + ")",
+                                                    "VYKIAlgorithmConfiguration::InitConfiguration(HUXDraft.1)"},
+                                                   c.insertion,
+                                                   {"VYKIPrtDraft::SetPullingDirection(HUXDraft.1; HUXPullDir.1, 1)",
+                                                    "VYKIPrtDraft::SetPullingDirectionOption(HUXDraft.1; 0, 1)"},
+                                                   VariantSettings(variant)});
       EXPECT_EQ(LinesOf(journal, {"VYKIPrtDraft::", "VYKIAlgorithmConfiguration::", "VYKIHUXProceduralView::",
                                   "VYKISurfacicDatumBehavior::"}),
                 expected);
@@ -328,40 +328,110 @@ const GroupCase kGroupCases[] = {
     {"made", nullptr, GroupOp::ForInput, S_OK, true, false, {kMode0}},
     {"made", nullptr, GroupOp::WithNames, S_OK, true, false, {kMode0}},
     // The configuration's status decides for the two with a plain pointer, not for the third.
-    {"configuration fails", [](auto& p) { FailOn(p, "VYKIAlgorithmConfiguration::InitConfiguration"); },
-     GroupOp::Plain, E_FAIL, false, true, {}},
-    {"configuration fails", [](auto& p) { FailOn(p, "VYKIAlgorithmConfiguration::InitConfiguration"); },
-     GroupOp::ForInput, E_FAIL, false, true, {}},
-    {"configuration fails", [](auto& p) { FailOn(p, "VYKIAlgorithmConfiguration::InitConfiguration"); },
-     GroupOp::WithNames, S_OK, true, false, {kMode0}},
-    {"input fails", [](auto& p) { FailOn(p, "VYKIHUXSymbolicGroupResult::SetInput"); }, GroupOp::ForInput, E_FAIL,
-     false, true, {}},
+    {"configuration fails",
+     [](auto& p) { FailOn(p, "VYKIAlgorithmConfiguration::InitConfiguration"); },
+     GroupOp::Plain,
+     E_FAIL,
+     false,
+     true,
+     {}},
+    {"configuration fails",
+     [](auto& p) { FailOn(p, "VYKIAlgorithmConfiguration::InitConfiguration"); },
+     GroupOp::ForInput,
+     E_FAIL,
+     false,
+     true,
+     {}},
+    {"configuration fails",
+     [](auto& p) { FailOn(p, "VYKIAlgorithmConfiguration::InitConfiguration"); },
+     GroupOp::WithNames,
+     S_OK,
+     true,
+     false,
+     {kMode0}},
+    {"input fails",
+     [](auto& p) { FailOn(p, "VYKIHUXSymbolicGroupResult::SetInput"); },
+     GroupOp::ForInput,
+     E_FAIL,
+     false,
+     true,
+     {}},
     // A failed naming is the status, the mode is not set, the feature goes, `out` still holds it.
-    {"names fail", [](auto& p) { FailOn(p, "VYKIHUXSymbolicGroupResult::SetNames"); }, GroupOp::WithNames, E_FAIL,
-     true, true, {}},
+    {"names fail",
+     [](auto& p) { FailOn(p, "VYKIHUXSymbolicGroupResult::SetNames"); },
+     GroupOp::WithNames,
+     E_FAIL,
+     true,
+     true,
+     {}},
     // The plain operation does not read the mode's status.
-    {"mode fails", [](auto& p) { FailOn(p, "VYKIHUXSymbolicGroupResult::SetMode"); }, GroupOp::Plain, S_OK, true,
-     false, {kMode4}},
-    {"mode fails", [](auto& p) { FailOn(p, "VYKIHUXSymbolicGroupResult::SetMode"); }, GroupOp::ForInput, E_FAIL,
-     false, true, {}},
-    {"mode fails", [](auto& p) { FailOn(p, "VYKIHUXSymbolicGroupResult::SetMode"); }, GroupOp::WithNames, E_FAIL,
-     true, true, {}},
+    {"mode fails",
+     [](auto& p) { FailOn(p, "VYKIHUXSymbolicGroupResult::SetMode"); },
+     GroupOp::Plain,
+     S_OK,
+     true,
+     false,
+     {kMode4}},
+    {"mode fails",
+     [](auto& p) { FailOn(p, "VYKIHUXSymbolicGroupResult::SetMode"); },
+     GroupOp::ForInput,
+     E_FAIL,
+     false,
+     true,
+     {}},
+    {"mode fails",
+     [](auto& p) { FailOn(p, "VYKIHUXSymbolicGroupResult::SetMode"); },
+     GroupOp::WithNames,
+     E_FAIL,
+     true,
+     true,
+     {}},
     // A feature without the interface: the query's own status for the plain operation; the
     // operation with names succeeds with an empty `out` and keeps the feature.
-    {"no interface", [](auto& p) { p.RefuseForType("HUXSymbolicGroupResult", "VYKIHUXSymbolicGroupResult"); },
-     GroupOp::Plain, E_NOINTERFACE, false, true, {}},
-    {"no interface", [](auto& p) { p.RefuseForType("HUXSymbolicGroupResult", "VYKIHUXSymbolicGroupResult"); },
-     GroupOp::ForInput, E_FAIL, false, true, {}},
-    {"no interface", [](auto& p) { p.RefuseForType("HUXSymbolicGroupResult", "VYKIHUXSymbolicGroupResult"); },
-     GroupOp::WithNames, S_OK, false, false, {}},
+    {"no interface",
+     [](auto& p) { p.RefuseForType("HUXSymbolicGroupResult", "VYKIHUXSymbolicGroupResult"); },
+     GroupOp::Plain,
+     E_NOINTERFACE,
+     false,
+     true,
+     {}},
+    {"no interface",
+     [](auto& p) { p.RefuseForType("HUXSymbolicGroupResult", "VYKIHUXSymbolicGroupResult"); },
+     GroupOp::ForInput,
+     E_FAIL,
+     false,
+     true,
+     {}},
+    {"no interface",
+     [](auto& p) { p.RefuseForType("HUXSymbolicGroupResult", "VYKIHUXSymbolicGroupResult"); },
+     GroupOp::WithNames,
+     S_OK,
+     false,
+     false,
+     {}},
     // A platform error after the caller's pointer was filled: E_FAIL, and the pointer is taken
     // back (it was filled by the plain operation only).
-    {"mode raises", [](auto& p) { p.RaiseOnCall("VYKIHUXSymbolicGroupResult::SetMode"); }, GroupOp::Plain, E_FAIL,
-     false, true, {}},
-    {"mode raises", [](auto& p) { p.RaiseOnCall("VYKIHUXSymbolicGroupResult::SetMode"); }, GroupOp::ForInput, E_FAIL,
-     false, true, {}},
-    {"mode raises", [](auto& p) { p.RaiseOnCall("VYKIHUXSymbolicGroupResult::SetMode"); }, GroupOp::WithNames,
-     E_FAIL, true, true, {}},
+    {"mode raises",
+     [](auto& p) { p.RaiseOnCall("VYKIHUXSymbolicGroupResult::SetMode"); },
+     GroupOp::Plain,
+     E_FAIL,
+     false,
+     true,
+     {}},
+    {"mode raises",
+     [](auto& p) { p.RaiseOnCall("VYKIHUXSymbolicGroupResult::SetMode"); },
+     GroupOp::ForInput,
+     E_FAIL,
+     false,
+     true,
+     {}},
+    {"mode raises",
+     [](auto& p) { p.RaiseOnCall("VYKIHUXSymbolicGroupResult::SetMode"); },
+     GroupOp::WithNames,
+     E_FAIL,
+     true,
+     true,
+     {}},
 };
 
 TEST_F(SideCatalogs, SymbolicGroupResultsOnSuccessAndOnEachFailure) {
@@ -389,9 +459,9 @@ TEST_F(SideCatalogs, SymbolicGroupResultsOnSuccessAndOnEachFailure) {
     const Lines settings = journal.Lines("VYKIHUXSymbolicGroupResult::Set");
     if (c.op != GroupOp::Plain && c.handed) {
       ASSERT_FALSE(settings.empty());
-      EXPECT_EQ(settings.front(),
-                c.op == GroupOp::ForInput ? "VYKIHUXSymbolicGroupResult::SetInput(HUXSymbolicGroupResult.1; HUXPoint.1)"
-                                          : "VYKIHUXSymbolicGroupResult::SetNames(HUXSymbolicGroupResult.1; \"Face.1\")");
+      EXPECT_EQ(settings.front(), c.op == GroupOp::ForInput
+                                      ? "VYKIHUXSymbolicGroupResult::SetInput(HUXSymbolicGroupResult.1; HUXPoint.1)"
+                                      : "VYKIHUXSymbolicGroupResult::SetNames(HUXSymbolicGroupResult.1; \"Face.1\")");
     }
   }
 }

@@ -49,7 +49,7 @@ HRESULT VYKHUXGeomInstantiateInContainer::InstanciateGeomInContainer(const VYKUn
 }
 
 VYKBaseUnknown* CreateBOAVYKIHUXGeomInstantiateInContainerVYKHUXGeomInstantiateInContainer(VYKBaseUnknown* extended,
-                                                                                          const IID& iid) {
+                                                                                           const IID& iid) {
   return ToCreateBOA(extended, nullptr, VYKHUXGeomInstantiateInContainer::MetaObject(), iid,
                      VYKHUXGeomInstantiateInContainer::CreateItself);
 }

@@ -113,15 +113,19 @@ constexpr char kAngleMagnitude[] = "Angle";
 constexpr double kBeadAngle = 15 * VYKDegreeToRadian;
 // H, W, R1, R2, A1, A2, then the fillet radius.
 constexpr BeadParameter kBeadParameters[] = {
-    {"HTitle", kLength, 0.005, true},           {"WTitle", kLength, 0.005, true},
-    {"R1Title", kLength, 0.005, true},          {"R2Title", kLength, 0.006, true},
-    {"A1Title", kAngleMagnitude, kBeadAngle, false}, {"A2Title", kAngleMagnitude, kBeadAngle, false},
+    {"HTitle", kLength, 0.005, true},
+    {"WTitle", kLength, 0.005, true},
+    {"R1Title", kLength, 0.005, true},
+    {"R2Title", kLength, 0.006, true},
+    {"A1Title", kAngleMagnitude, kBeadAngle, false},
+    {"A2Title", kAngleMagnitude, kBeadAngle, false},
     {"FilletRadiusTitle", kLength, 0.002, true},
 };
 enum BeadSlot { kH, kW, kR1, kR2, kA1, kA2, kFilletRadius, kBeadSlots };
 
 VYKINukParm_var MakeBeadParameter(const BeadParameter& row, const VYKIContainer_var& container) {
-  const VYKUnicodeString name = VYKMsgCatalog::BuildMessage("VYKHUXBeadNLS", row.titleKey, nullptr, 0, VYKUnicodeString());
+  const VYKUnicodeString name =
+      VYKMsgCatalog::BuildMessage("VYKHUXBeadNLS", row.titleKey, nullptr, 0, VYKUnicodeString());
   VYKINukParm_var parm = InstanciateLitteral(row.value, Protocol::ConstantName(row.magnitude), container, name);
   if (row.ranged && !!parm) {
     VYKIParmManipulator_var manipulator = parm->CreateManipulator();

@@ -91,7 +91,7 @@ HRESULT VYKTezFactoryOfHUXFeatures::CreateDatumOfDimension(short dimension, VYKI
 }
 
 VYKBaseUnknown* CreateBOAVYKIMmiFactoryOfHUXFeaturesVYKTezFactoryOfHUXFeatures(VYKBaseUnknown* extended,
-                                                                              const IID& iid) {
+                                                                               const IID& iid) {
   return ToCreateBOA(extended, nullptr, VYKTezFactoryOfHUXFeatures::MetaObject(), iid,
                      VYKTezFactoryOfHUXFeatures::CreateItself);
 }

@@ -56,8 +56,8 @@ class VYKPrtDraftExt : public VYKIPrtDraft {
     if (FAILED(status)) return status;
     if (index != 1 && index != 2) return E_INVALIDARG;
     VYKISpecAttrAccess_var access(GetImpl());
-    VYKISpecAttrKey_var key = VYKISpecAttrKey_var::Adopt(access ? access->GetAttrKey(index == 1 ? "PullDir" : "PullDir2")
-                                                                : nullptr);
+    VYKISpecAttrKey_var key =
+        VYKISpecAttrKey_var::Adopt(access ? access->GetAttrKey(index == 1 ? "PullDir" : "PullDir2") : nullptr);
     if (!key) return E_FAIL;
     access->SetSpecObject(key, direction, 0, 0);
     return S_OK;
