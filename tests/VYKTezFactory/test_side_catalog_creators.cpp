@@ -106,6 +106,17 @@ TEST_F(SideCatalogs, ABeadWithoutThePublicFactoryIsMadeWithItsOptionsOnly) {
   EXPECT_TRUE(journal.Lines("VYKIHUXDirection::").empty());
 }
 
+// A creator's call with its out argument, which must come back empty.
+template <class Out, class Call>
+std::function<HRESULT(SidePart&)> LeavingOutEmpty(Call call) {
+  return [call](SidePart& part) {
+    Out out;
+    const HRESULT status = call(part, out);
+    EXPECT_FALSE(out);
+    return status;
+  };
+}
+
 // Without the start-up, E_FAIL and nothing made; a failed bead, loft or draft is not removed.
 TEST_F(SideCatalogs, WithoutTheirStartUpTheDraftLoftAndBeadFail) {
   struct Case {
@@ -113,27 +124,12 @@ TEST_F(SideCatalogs, WithoutTheirStartUpTheDraftLoftAndBeadFail) {
     std::function<HRESULT(SidePart&)> create;
   };
   const Case cases[] = {
-      {"HUXDraft",
-       [](SidePart& p) {
-         VYKIPrtDraft_var out;
-         const HRESULT hr = p.privateFactory->CreateDraft(out, 0, 0);
-         EXPECT_FALSE(out);
-         return hr;
-       }},
-      {"HUXXLoft",
-       [](SidePart& p) {
-         VYKIHUXXLoft_var out;
-         const HRESULT hr = p.privateFactory->CreateXLoft(out);
-         EXPECT_FALSE(out);
-         return hr;
-       }},
-      {"HUXBead",
-       [](SidePart& p) {
-         VYKIHUXBead_var out;
-         const HRESULT hr = p.privateFactory->CreateBead(out);
-         EXPECT_FALSE(out);
-         return hr;
-       }},
+      {"HUXDraft", LeavingOutEmpty<VYKIPrtDraft_var>(
+                       [](SidePart& p, VYKIPrtDraft_var& out) { return p.privateFactory->CreateDraft(out, 0, 0); })},
+      {"HUXXLoft", LeavingOutEmpty<VYKIHUXXLoft_var>(
+                       [](SidePart& p, VYKIHUXXLoft_var& out) { return p.privateFactory->CreateXLoft(out); })},
+      {"HUXBead", LeavingOutEmpty<VYKIHUXBead_var>(
+                      [](SidePart& p, VYKIHUXBead_var& out) { return p.privateFactory->CreateBead(out); })},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.startUp);

@@ -19,6 +19,22 @@ namespace {
 // The status of an operation: what `out` holds now.
 HRESULT Holds(const VYKIMmiMechanicalFeature_var& out) { return !out ? E_FAIL : S_OK; }
 
+// The private factory's datum creator when the data is given, else the public factory's
+// explicit creator; `out` takes what the creator called gives, and is left alone when the
+// container has no such factory.
+template <class WithData, class WithoutData>
+HRESULT CreateByData(VYKBaseUnknown* container, bool given, WithData&& withData, WithoutData&& withoutData,
+                     VYKIMmiMechanicalFeature_var& out) {
+  if (given) {
+    VYKIHUXPrivateFactory_var factory(container);
+    if (!!factory) out = withData(*factory);
+  } else {
+    VYKIHUXFactory_var factory(container);
+    if (!!factory) out = withoutData(*factory);
+  }
+  return Holds(out);
+}
+
 }  // namespace
 
 VYKTezFactoryOfHUXFeatures::VYKTezFactoryOfHUXFeatures() = default;
@@ -27,26 +43,18 @@ VYKTezFactoryOfHUXFeatures::~VYKTezFactoryOfHUXFeatures() = default;
 VYKBaseUnknown* VYKTezFactoryOfHUXFeatures::CreateItself() { return new VYKTezFactoryOfHUXFeatures; }
 
 HRESULT VYKTezFactoryOfHUXFeatures::CreateDatumPoint(const VYKMathPoint* point, VYKIMmiMechanicalFeature_var& out) {
-  if (point) {
-    VYKIHUXPrivateFactory_var factory(GetImpl());
-    if (!!factory) out = factory->CreatePointDatum(*point, VYKUnicodeString());
-  } else {
-    VYKIHUXFactory_var factory(GetImpl());
-    if (!!factory) out = factory->CreatePointExplicit();
-  }
-  return Holds(out);
+  return CreateByData(
+      GetImpl(), point != nullptr,
+      [&](VYKIHUXPrivateFactory& factory) { return factory.CreatePointDatum(*point, VYKUnicodeString()); },
+      [](VYKIHUXFactory& factory) { return factory.CreatePointExplicit(); }, out);
 }
 
 HRESULT VYKTezFactoryOfHUXFeatures::CreateDatumLine(const VYKMathPoint* first, const VYKMathPoint* second,
                                                     VYKIMmiMechanicalFeature_var& out) {
-  if (first && second) {
-    VYKIHUXPrivateFactory_var factory(GetImpl());
-    if (!!factory) out = factory->CreateLineDatumPtPt(*first, *second, VYKUnicodeString());
-  } else {
-    VYKIHUXFactory_var factory(GetImpl());
-    if (!!factory) out = factory->CreateLineExplicit();
-  }
-  return Holds(out);
+  return CreateByData(
+      GetImpl(), first && second,
+      [&](VYKIHUXPrivateFactory& factory) { return factory.CreateLineDatumPtPt(*first, *second, VYKUnicodeString()); },
+      [](VYKIHUXFactory& factory) { return factory.CreateLineExplicit(); }, out);
 }
 
 HRESULT VYKTezFactoryOfHUXFeatures::CreateDatumCircle(VYKIMmiMechanicalFeature_var& out) {
@@ -57,14 +65,10 @@ HRESULT VYKTezFactoryOfHUXFeatures::CreateDatumCircle(VYKIMmiMechanicalFeature_v
 }
 
 HRESULT VYKTezFactoryOfHUXFeatures::CreateDatumPlane(const VYKMathPlane* plane, VYKIMmiMechanicalFeature_var& out) {
-  if (plane) {
-    VYKIHUXPrivateFactory_var factory(GetImpl());
-    if (!!factory) out = factory->CreatePlaneDatum(*plane, VYKUnicodeString());
-  } else {
-    VYKIHUXFactory_var factory(GetImpl());
-    if (!!factory) out = factory->CreatePlaneExplicit();
-  }
-  return Holds(out);
+  return CreateByData(
+      GetImpl(), plane != nullptr,
+      [&](VYKIHUXPrivateFactory& factory) { return factory.CreatePlaneDatum(*plane, VYKUnicodeString()); },
+      [](VYKIHUXFactory& factory) { return factory.CreatePlaneExplicit(); }, out);
 }
 
 HRESULT VYKTezFactoryOfHUXFeatures::CreateDatumOfDimension(short dimension, VYKIMmiMechanicalFeature_var& out) {
