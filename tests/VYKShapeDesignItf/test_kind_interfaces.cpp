@@ -23,6 +23,7 @@
 #include "VYKISpecAttrAccess.h"
 #include "VYKISurfacicDatumBehavior.h"
 #include "VYKMetaClass.h"
+#include "VYKOsmSUHandler.h"
 #include "VYKTesting.h"
 #include "VYKTezUtilitiesTolerantModeling.h"
 
@@ -33,20 +34,11 @@ using Lines = std::vector<std::string>;
 struct Part {
   VYKIDocument_var doc = VYKIDocument_var::Adopt(VYKNewDocument("Part"));
   VYKIContainer_var cont = VYKIContainer_var::Adopt(doc->GetContainer("VYKFeatCont"));
-  // The main catalog, and the side catalogs whose kinds the table serves too.
-  static constexpr const char* kCatalogs[] = {"VYKHybridShape.feat", "VYKHUXXLoft.feat", "VYKHUXBead.feat",
-                                              "VYKHUXSymbolicGroupResult.feat"};
-  Part() {
-    for (const char* catalog : kCatalogs)
-      VYKICatalog_var::Adopt(VYKICatalogManager_var(cont)->OpenCatalog(catalog, "Tests"));
-  }
+  Part() { VYKICatalog_var::Adopt(VYKICatalogManager_var(cont)->OpenCatalog("VYKHybridShape.feat", "Tests")); }
   ~Part() { doc->Close(); }
-  // A feature of the first catalog that holds the start-up.
   VYKISpecObject_var Make(const char* lateType) const {
-    for (const char* catalog : kCatalogs)
-      if (VYKISpecObject* made = VYKIKRVFeatureFactory_var(cont)->InstanciateStartUp(lateType, catalog, ""))
-        return VYKISpecObject_var::Adopt(made);
-    return {};
+    return VYKISpecObject_var::Adopt(
+        VYKIKRVFeatureFactory_var(cont)->InstanciateStartUp(lateType, "VYKHybridShape.feat", ""));
   }
   VYKINukParm_var Length(const char* name, double value) const {
     return VYKINukParmFactory_var(cont)->CreateLength(name, value);
@@ -146,6 +138,16 @@ TEST_F(KindInterfaces, FeaturesAnswerTheKindsOfTheirFamily) {
 
 // Every row of the table: an interface with its identifier and metaclass, served for a late
 // type of the catalog (or for none), by a class of its own.
+// A feature of a kind that a side catalog declares, through the start-up handler (which opens
+// the catalog); empty when none of them holds the type.
+VYKISpecObject_var SideCatalogFeature(const VYKIContainer_var& container, const char* lateType) {
+  for (const char* catalog : {"VYKHUXXLoft.feat", "VYKHUXBead.feat", "VYKHUXSymbolicGroupResult.feat"}) {
+    VYKISpecObject_var feature;
+    if (SUCCEEDED(VYKOsmSUHandler(lateType, "", catalog).Instanciate(feature, container, ""))) return feature;
+  }
+  return {};
+}
+
 TEST_F(KindInterfaces, EveryKindOfTheTableIsDeclaredAndServedForACatalogType) {
   struct Row {
     const char* itf;
@@ -178,7 +180,8 @@ TEST_F(KindInterfaces, EveryKindOfTheTableIsDeclaredAndServedForACatalogType) {
     }
     EXPECT_EQ(registrations, 1);
     VYKISpecObject_var feature = part.Make(r.lateType);
-    ASSERT_TRUE(feature) << "a late type of the main catalog or a side catalog";
+    if (!feature) feature = SideCatalogFeature(part.cont, r.lateType);
+    ASSERT_TRUE(feature) << "a late type of the main catalog or of a side catalog";
     EXPECT_EQ(r.answer(feature), Answered::ByTheFeature);
   }
 }
