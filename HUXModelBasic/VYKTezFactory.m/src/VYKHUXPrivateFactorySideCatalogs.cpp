@@ -55,6 +55,24 @@ void UnsetDatum(VYKBaseUnknown* feature) {
   if (!!datum) datum->UnsetDatum();
 }
 
+// A cross loft or a bead: in a try block that throws every platform error on, the feature of
+// the side catalog cast to its interface into `out`, configured and made no datum, then `more`
+// on it. E_FAIL when the start-up gave nothing of the interface.
+template <class Kind, class More>
+HRESULT MakeSideFeature(const VYKIContainer_var& container, const char* lateType, const char* catalog, Kind& out,
+                        More&& more) {
+  return Protocol::Guarded([&] {
+    VYKISpecObject_var feature;
+    InstanciateSideStartUp(lateType, catalog, container, feature);
+    out = feature;
+    if (!out) return E_FAIL;
+    Protocol::InitConfiguration(out);
+    UnsetDatum(out);
+    more(out);
+    return S_OK;
+  });
+}
+
 // ----- Drafts.
 
 // The draft modes that decide field 16 of "VisuGraph" and the insertion.
@@ -149,12 +167,20 @@ void RemoveFailed(const VYKISpecObject_var& feature) {
   VYKEndTry;
 }
 
-// The road of the two operations with a plain out pointer: instantiate, configure (going on
-// only when that succeeds), make it no datum (going on only with a datum behaviour), then
-// `finish` on the feature, whose status is the operation's. A caught platform error is
-// discarded and gives E_FAIL. On a failure the feature made is removed and `*out` emptied.
+// The road of the two operations with a plain out pointer: E_INVALIDARG without their
+// arguments, E_FAIL without a container; then instantiate, configure (going on only when that
+// succeeds), make it no datum (going on only with a datum behaviour), and `finish` on the
+// feature, whose status is the operation's. A caught platform error is discarded and gives
+// E_FAIL. On a failure the feature made is removed and `*out` emptied.
 template <class Finish>
-HRESULT MakeGroupResult(const VYKIContainer_var& container, VYKIHUXSymbolicGroupResult** out, Finish&& finish) {
+HRESULT MakeGroupResult(VYKBaseUnknown* factory, bool argumentsGiven, VYKIHUXSymbolicGroupResult** out,
+                        Finish&& finish) {
+  VYKBoolean loaded = 0;
+  Protocol::LoadKnowledgeFunctions(loaded);
+  if (!argumentsGiven || !out) return E_INVALIDARG;
+  *out = nullptr;
+  VYKIContainer_var container(factory);
+  if (!container) return E_FAIL;
   HRESULT status = E_FAIL;
   VYKISpecObject_var feature;
   VYKTry {
@@ -214,16 +240,7 @@ HRESULT VYKHUXPrivateFactory::CreateDraft(VYKIPrtDraft_var& out, int mode, int v
 HRESULT VYKHUXPrivateFactory::CreateXLoft(VYKIHUXXLoft_var& out) {
   VYKBoolean loaded = 0;
   Protocol::LoadKnowledgeFunctions(loaded);
-  VYKIContainer_var container = Container();
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var loft;
-    InstanciateSideStartUp(charHUXXLoft, kXLoftCatalog, container, loft);
-    out = loft;
-    if (!out) return E_FAIL;
-    Protocol::InitConfiguration(out);
-    UnsetDatum(out);
-    return S_OK;
-  });
+  return MakeSideFeature(Container(), charHUXXLoft, kXLoftCatalog, out, [](const VYKIHUXXLoft_var&) {});
 }
 
 // Without the public factory the bead keeps its options only: no directions, no parameters.
@@ -231,42 +248,29 @@ HRESULT VYKHUXPrivateFactory::CreateBead(VYKIHUXBead_var& out) {
   VYKBoolean loaded = 0;
   Protocol::LoadKnowledgeFunctions(loaded);
   VYKIContainer_var container = Container();
-  return Protocol::Guarded([&] {
-    VYKISpecObject_var bead;
-    InstanciateSideStartUp(charHUXBead, kBeadCatalog, container, bead);
-    out = bead;
-    if (!out) return E_FAIL;
-    Protocol::InitConfiguration(out);
-    UnsetDatum(out);
+  return MakeSideFeature(container, charHUXBead, kBeadCatalog, out, [&](const VYKIHUXBead_var& bead) {
     const int option = 1;
     const VYKBoolean first = 1, second = 0;
-    out->SetIntegerOption(option);
-    out->SetFirstBooleanOption(first);
-    out->SetSecondBooleanOption(second);
+    bead->SetIntegerOption(option);
+    bead->SetFirstBooleanOption(first);
+    bead->SetSecondBooleanOption(second);
     VYKIHUXFactory_var factory(static_cast<VYKBaseUnknown*>(this));
-    if (!factory) return S_OK;
+    if (!factory) return;
     for (auto setDirection : {&VYKIHUXBead::SetFirstDirection, &VYKIHUXBead::SetSecondDirection}) {
       VYKIHUXDirection_var direction = factory->CreateDirectionElement(VYKISpecObject_var());
-      if (!!direction) ((*out).*setDirection)(direction);
+      if (!!direction) ((*bead).*setDirection)(direction);
     }
     VYKINukParm_var parameters[kBeadSlots];
     for (int slot = kH; slot <= kA2; ++slot) parameters[slot] = MakeBeadParameter(kBeadParameters[slot], container);
-    out->SetDimensions(parameters[kH], parameters[kW], parameters[kR1], parameters[kR2], parameters[kA1],
-                       parameters[kA2]);
+    bead->SetDimensions(parameters[kH], parameters[kW], parameters[kR1], parameters[kR2], parameters[kA1],
+                        parameters[kA2]);
     parameters[kFilletRadius] = MakeBeadParameter(kBeadParameters[kFilletRadius], container);
-    out->SetFilletRadius(parameters[kFilletRadius]);
-    return S_OK;
+    bead->SetFilletRadius(parameters[kFilletRadius]);
   });
 }
 
 HRESULT VYKHUXPrivateFactory::CreateSymbolicGroupResult(VYKIHUXSymbolicGroupResult** out) {
-  VYKBoolean loaded = 0;
-  Protocol::LoadKnowledgeFunctions(loaded);
-  if (!out) return E_INVALIDARG;
-  *out = nullptr;
-  VYKIContainer_var container(static_cast<VYKBaseUnknown*>(this));
-  if (!container) return E_FAIL;
-  return MakeGroupResult(container, out, [out](const VYKISpecObject_var& feature) {
+  return MakeGroupResult(this, true, out, [out](const VYKISpecObject_var& feature) {
     const HRESULT status = feature->QueryInterface(IID_VYKIHUXSymbolicGroupResult, reinterpret_cast<void**>(out));
     // The mode's status is not looked at.
     if (SUCCEEDED(status) && *out) (*out)->SetMode(kPlainGroupMode);
@@ -276,13 +280,7 @@ HRESULT VYKHUXPrivateFactory::CreateSymbolicGroupResult(VYKIHUXSymbolicGroupResu
 
 HRESULT VYKHUXPrivateFactory::CreateSymbolicGroupResultForInput(VYKBaseUnknown* input,
                                                                 VYKIHUXSymbolicGroupResult** out) {
-  VYKBoolean loaded = 0;
-  Protocol::LoadKnowledgeFunctions(loaded);
-  if (!input || !out) return E_INVALIDARG;
-  *out = nullptr;
-  VYKIContainer_var container(static_cast<VYKBaseUnknown*>(this));
-  if (!container) return E_FAIL;
-  return MakeGroupResult(container, out, [input, out](const VYKISpecObject_var& feature) {
+  return MakeGroupResult(this, input != nullptr, out, [input, out](const VYKISpecObject_var& feature) {
     // Held here, and handed to the caller only once input and mode are set.
     VYKIHUXSymbolicGroupResult_var held(feature);
     if (!held || FAILED(held->SetInput(input)) || FAILED(held->SetMode(kGivenGroupMode))) return E_FAIL;
