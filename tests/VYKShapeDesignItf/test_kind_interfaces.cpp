@@ -23,6 +23,7 @@
 #include "VYKISpecAttrAccess.h"
 #include "VYKISurfacicDatumBehavior.h"
 #include "VYKMetaClass.h"
+#include "VYKOsmSUHandler.h"
 #include "VYKTesting.h"
 #include "VYKTezUtilitiesTolerantModeling.h"
 #include "shape_design_test_part.h"
@@ -126,6 +127,16 @@ TEST_F(KindInterfaces, FeaturesAnswerTheKindsOfTheirFamily) {
 
 // Every row of the table: an interface with its identifier and metaclass, served for a late
 // type of the catalog (or for none), by a class of its own.
+// A feature of a kind that a side catalog declares, through the start-up handler (which opens
+// the catalog); empty when none of them holds the type.
+VYKISpecObject_var SideCatalogFeature(const VYKIContainer_var& container, const char* lateType) {
+  for (const char* catalog : {"VYKHUXXLoft.feat", "VYKHUXBead.feat", "VYKHUXSymbolicGroupResult.feat"}) {
+    VYKISpecObject_var feature;
+    if (SUCCEEDED(VYKOsmSUHandler(lateType, "", catalog).Instanciate(feature, container, ""))) return feature;
+  }
+  return {};
+}
+
 TEST_F(KindInterfaces, EveryKindOfTheTableIsDeclaredAndServedForACatalogType) {
   struct Row {
     const char* itf;
@@ -158,7 +169,8 @@ TEST_F(KindInterfaces, EveryKindOfTheTableIsDeclaredAndServedForACatalogType) {
     }
     EXPECT_EQ(registrations, 1);
     VYKISpecObject_var feature = part.Make(r.lateType);
-    ASSERT_TRUE(feature) << "a late type of the main catalog";
+    if (!feature) feature = SideCatalogFeature(part.cont, r.lateType);
+    ASSERT_TRUE(feature) << "a late type of the main catalog or of a side catalog";
     EXPECT_EQ(r.answer(feature), Answered::ByTheFeature);
   }
 }

@@ -20,15 +20,19 @@
 #include "VYKBody.h"
 #include "VYKGeoFactory.h"
 #include "VYKIGeometricalElement.h"
+#include "VYKIHUXBead.h"
 #include "VYKIHUXDirection.h"
 #include "VYKIHUXFactory.h"
 #include "VYKIHUXLine.h"
 #include "VYKIHUXPlane.h"
 #include "VYKIHUXPoint.h"
 #include "VYKIHUXPrivateFactory.h"
+#include "VYKIHUXSymbolicGroupResult.h"
+#include "VYKIHUXXLoft.h"
 #include "VYKINukLaw.h"
 #include "VYKINukParmFactory.h"
 #include "VYKIPrtContainer.h"
+#include "VYKIPrtDraft.h"
 #include "VYKISpecAttrAccess.h"
 #include "VYKISpecAttrSet.h"
 #include "VYKISpecScan.h"
@@ -123,6 +127,22 @@ inline const char* FlavourName(Flavour f) {
   return "?";
 }
 
+// A plain interface pointer that an operation fills with a new reference: released before each
+// call hands it out again, and with the inputs.
+struct HandedGroupResult {
+  VYKIHUXSymbolicGroupResult* held = nullptr;
+  HandedGroupResult() = default;
+  HandedGroupResult(const HandedGroupResult&) = delete;
+  HandedGroupResult& operator=(const HandedGroupResult&) = delete;
+  ~HandedGroupResult() { Reset(); }
+  void Reset() {
+    if (VYKIHUXSymbolicGroupResult* p = held) {
+      held = nullptr;
+      p->Release();
+    }
+  }
+};
+
 // What the argument makers hand to the operations. Features, parameters, directions and lists
 // are made in the part (or in a document closed at once) before anything is observed.
 struct Inputs {
@@ -143,6 +163,14 @@ struct Inputs {
   double value = 2.5;
   VYKUnicodeString name{"Datum A"};
   int payload = 7;
+  // The side-catalog creators' out arguments, their draft variant and their names.
+  VYKIPrtDraft_var draft;
+  VYKIHUXXLoft_var xLoft;
+  VYKIHUXBead_var bead;
+  VYKIHUXSymbolicGroupResult_var groupResult;
+  HandedGroupResult handed;
+  int variant = 1;
+  VYKListValVYKUnicodeString names;
 
   // The coordinate pointers of the operations that take three doubles; null for empty inputs.
   const double* First() const { return nullPointers ? nullptr : first; }
@@ -150,6 +178,12 @@ struct Inputs {
   const double* Along() const { return nullPointers ? nullptr : along; }
   const double* Across() const { return nullPointers ? nullptr : across; }
   void* Payload() { return nullPointers ? nullptr : &payload; }
+  // The plain out pointer, emptied of what a call before handed out; null for empty inputs.
+  VYKIHUXSymbolicGroupResult** GroupOut() {
+    handed.Reset();
+    return nullPointers ? nullptr : &handed.held;
+  }
+  VYKBaseUnknown* GroupInput() const { return point.Get(); }
 };
 
 // A part with both factories made before anything is observed, the inputs of a flavour, and
@@ -228,6 +262,7 @@ struct SweepPart : hux_test::Document {
     for (const VYKISpecObject_var& s : {in.surface, in.plane}) in.surfaces.Append(s);
     in.radii.Append(VYKBaseUnknown_var(in.length));
     in.law = VYKINukParmFactory_var(container)->CreateLaw("Law");
+    for (const char* name : {"Face.1", "Edge.2"}) in.names.Append(VYKUnicodeString(name));
   }
   void SetNumbers(double x, double y, double tiny) {
     for (double* c : {in.first, in.second}) c[0] = c[1] = c[2] = x;
@@ -339,6 +374,15 @@ struct Maker {
   Maker {                                                                                               \
     Factory::Private, #Name, [](SweepPart& p) { return Outcome(p.privateFactory->Name(__VA_ARGS__)); }, \
         std::set<std::string> Discarded                                                                 \
+  }
+
+// The calls a symbolic group result makes inside its try block, and in its removal.
+#define kGroupResultCalls                                                                                           \
+  {                                                                                                                 \
+    "VYKOsmSUHandler::Instanciate", "VYKICatalogManager::OpenCatalog", "VYKIKRVFeatureFactory::InstanciateStartUp", \
+        "VYKIAlgorithmConfiguration::InitConfiguration", "VYKISurfacicDatumBehavior::UnsetDatum",                   \
+        "VYKISpecAttrAccess::SetInteger", "VYKIHUXSymbolicGroupResult::SetInput",                                   \
+        "VYKIHUXSymbolicGroupResult::SetNames", "VYKIHUXSymbolicGroupResult::SetMode", "LifeCycleObject::remove"    \
   }
 
 inline const std::vector<Maker>& Makers() {
@@ -526,9 +570,19 @@ inline const std::vector<Maker>& Makers() {
       HUX_SWEEP_PRIVATE(CreateLineDatumPtDir, p.in.at, p.in.up, p.in.name),
       HUX_SWEEP_PRIVATE(CreatePlaneDatum, p.in.ground, p.in.name),
       HUX_SWEEP_PRIVATE(CreateNoModifyPlaneDatum, p.in.ground, p.in.name),
+      // ===== Side catalogs. The symbolic group results discard every platform error inside.
+      HUX_SWEEP_PRIVATE(CreateDraft, p.in.draft, p.in.mode, p.in.variant),
+      HUX_SWEEP_PRIVATE(CreateXLoft, p.in.xLoft),
+      HUX_SWEEP_PRIVATE(CreateBead, p.in.bead),
+      HUX_SWEEP_PRIVATE_DISCARDING(CreateSymbolicGroupResult, (kGroupResultCalls), p.in.GroupOut()),
+      HUX_SWEEP_PRIVATE_DISCARDING(CreateSymbolicGroupResultForInput, (kGroupResultCalls), p.in.GroupInput(),
+                                   p.in.GroupOut()),
+      HUX_SWEEP_PRIVATE_DISCARDING(CreateSymbolicGroupResultWithNames, (kGroupResultCalls), p.in.names,
+                                   p.in.groupResult),
   };
   return makers;
 }
+#undef kGroupResultCalls
 
 inline const Maker* MakerOf(const Operation& op) {
   for (const Maker& m : Makers())

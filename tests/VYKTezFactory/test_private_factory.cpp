@@ -435,45 +435,4 @@ TEST_F(PrivateFactory, TheTriDimensionalFeatureThrowsPlatformErrorsOn) {
   }
 }
 
-// Operations of later work raise VYKMfErrNotYetImplemented after the modeler's trace hook,
-// and make nothing.
-TEST_F(PrivateFactory, OperationsNotBuiltYetRaiseNotYetImplemented) {
-  const std::vector<std::pair<const char*, std::function<void(VYKIHUXPrivateFactory*)>>> operations = {
-      {"CreateSymbolicGroupResult",
-       [](VYKIHUXPrivateFactory* f) {
-         VYKIHUXSymbolicGroupResult* out = nullptr;
-         f->CreateSymbolicGroupResult(&out);
-       }},
-      {"CreateSymbolicGroupResultForInput",
-       [](VYKIHUXPrivateFactory* f) {
-         VYKIHUXSymbolicGroupResult* out = nullptr;
-         f->CreateSymbolicGroupResultForInput(nullptr, &out);
-       }},
-  };
-  Part part;
-  VYKIHUXPrivateFactory_var factory = part.Factory();
-  const int before = part.FeatureCount();
-  std::vector<int> lines;
-  for (const auto& operation : operations) {
-    SCOPED_TRACE(operation.first);
-    vyktest::Journal journal;
-    VYKError* err = vyktest::CatchPlatformError([&] { operation.second(factory); });
-    ASSERT_NE(err, nullptr);
-    EXPECT_TRUE(err->IsAKindOf("VYKMfErrNotYetImplemented"));
-    const std::vector<vyktest::Call> hooks = journal.Calls("VYKMmrBftier::ZyvaMmrBftier");
-    ASSERT_EQ(hooks.size(), 1u);
-    EXPECT_EQ(hooks[0].target, "VYKMfRaise");
-    ASSERT_EQ(hooks[0].arguments.size(), 3u);
-    EXPECT_EQ(hooks[0].arguments[0], "33339");
-    EXPECT_EQ(hooks[0].arguments[1], std::to_string(err->GetSourceLine())) << "the hook sees the raise's place";
-    EXPECT_EQ(hooks[0].arguments[2], err->GetSourceFile());
-    lines.push_back(err->GetSourceLine());
-    err->Flush();
-    EXPECT_TRUE(journal.Lines(kStartUp).empty());
-  }
-  EXPECT_EQ(part.FeatureCount(), before);
-  std::sort(lines.begin(), lines.end());
-  EXPECT_EQ(std::adjacent_find(lines.begin(), lines.end()), lines.end()) << "each operation raises from its own line";
-}
-
 }  // namespace

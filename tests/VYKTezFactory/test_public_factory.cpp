@@ -112,12 +112,32 @@ const FactoryRow kFactoryRows[] = {
     {9, "VYKHUXWorkingSupportSubElemsFactoryExt", "VYKIHUXWorkingSupportSubElemsFactory"},
     {10, "VYKTezFactoryOfHUXFeatures", "VYKIMmiFactoryOfHUXFeatures"},
 };
-// Built by now: the other rows come with the classes.
-const int kBuiltOrders[] = {1, 4, 6, 7, 8};
+// Built by now: the other rows come with the classes. The late rows register among the modeler
+// behaviours, after the first ones.
+const int kBuiltOrders[] = {1, 2, 3, 4, 5, 6, 7, 8};
+const int kLateOrders[] = {10};
 
 bool IsLibraryClass(const std::string& className) {
   VYKMetaClass* meta = className.empty() ? nullptr : fct_FindMetaObject(className.c_str());
   return meta && std::string(meta->GetLibraryName()) == "HUXModel";
+}
+
+void ExpectFactoryEntry(const VYKDictionaryEntry& e, const FactoryRow& row) {
+  EXPECT_EQ(e.className, row.className);
+  EXPECT_EQ(e.lateType, "VYKFeatCont");
+  EXPECT_EQ(e.interfaceName, row.interfaceName);
+  EXPECT_NE(e.create, nullptr);
+  EXPECT_EQ(e.condition, nullptr);
+  EXPECT_EQ(e.flag, 1);
+
+  VYKMetaClass* meta = fct_FindMetaObject(row.className);
+  ASSERT_NE(meta, nullptr);
+  EXPECT_EQ(meta->GetClassKind(), 4);
+  ASSERT_NE(meta->GetBase(), nullptr);
+  EXPECT_STREQ(meta->GetBase()->GetClassName(), row.interfaceName) << "the interface's metaclass, not an adapter's";
+  EXPECT_EQ(meta->GetExtendedTypes(), std::vector<std::string>{"VYKFeatCont"});
+  EXPECT_STREQ(meta->GetLibraryName(), "HUXModel");
+  EXPECT_TRUE(meta->IsAKindOf(row.interfaceName));
 }
 
 TEST(FactoryRegistrations, ComeFirstInTheirOrderWithTheirMetaclassFields) {
@@ -129,29 +149,28 @@ TEST(FactoryRegistrations, ComeFirstInTheirOrderWithTheirMetaclassFields) {
   for (int order : kBuiltOrders) built.push_back(&kFactoryRows[order - 1]);
   ASSERT_GE(library.size(), built.size());
   for (size_t i = 0; i < built.size(); ++i) {
-    const FactoryRow& row = *built[i];
-    const VYKDictionaryEntry& e = library[i];
+    SCOPED_TRACE(built[i]->className);
+    SCOPED_TRACE("registration " + std::to_string(i + 1) + " of the library");
+    ExpectFactoryEntry(library[i], *built[i]);
+  }
+  for (int order : kLateOrders) {
+    const FactoryRow& row = kFactoryRows[order - 1];
     SCOPED_TRACE(row.className);
-    EXPECT_EQ(e.className, row.className) << "registration " << i + 1 << " of the library";
-    EXPECT_EQ(e.lateType, "VYKFeatCont");
-    EXPECT_EQ(e.interfaceName, row.interfaceName);
-    EXPECT_NE(e.create, nullptr);
-    EXPECT_EQ(e.condition, nullptr);
-    EXPECT_EQ(e.flag, 1);
-
-    VYKMetaClass* meta = fct_FindMetaObject(row.className);
-    ASSERT_NE(meta, nullptr);
-    EXPECT_EQ(meta->GetClassKind(), 4);
-    ASSERT_NE(meta->GetBase(), nullptr);
-    EXPECT_STREQ(meta->GetBase()->GetClassName(), row.interfaceName);
-    EXPECT_EQ(meta->GetExtendedTypes(), std::vector<std::string>{"VYKFeatCont"});
-    EXPECT_STREQ(meta->GetLibraryName(), "HUXModel");
-    EXPECT_TRUE(meta->IsAKindOf(row.interfaceName));
+    int found = 0;
+    for (size_t i = 0; i < library.size(); ++i) {
+      if (library[i].className != row.className) continue;
+      ++found;
+      EXPECT_GT(i, built.size()) << "a late registration comes after the first factories and others";
+      ExpectFactoryEntry(library[i], row);
+    }
+    EXPECT_EQ(found, 1);
   }
   // The rows not built have no class yet, and so no registration.
+  auto listed = [](const auto& orders, int order) {
+    return std::find(std::begin(orders), std::end(orders), order) != std::end(orders);
+  };
   for (const FactoryRow& row : kFactoryRows) {
-    bool isBuilt = std::find(std::begin(kBuiltOrders), std::end(kBuiltOrders), row.order) != std::end(kBuiltOrders);
-    if (!isBuilt) {
+    if (!listed(kBuiltOrders, row.order) && !listed(kLateOrders, row.order)) {
       EXPECT_EQ(fct_FindMetaObject(row.className), nullptr) << row.className << " is built: add its row";
     }
   }

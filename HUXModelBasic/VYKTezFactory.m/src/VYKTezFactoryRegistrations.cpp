@@ -5,7 +5,10 @@
 // own, so these run first.
 #include "VYKFillDictionary.h"
 #include "VYKHUXFactory.h"
+#include "VYKHUXFactoryInternal.h"
+#include "VYKHUXGeomInstantiateInContainer.h"
 #include "VYKHUXMaskFactoryExt.h"
+#include "VYKHUXMultiSelFactory.h"
 #include "VYKHUXPrivateFactory.h"
 #include "VYKHUXReferencesFactoryExt.h"
 #include "VYKHUXWorkingSupportFactoryExt.h"

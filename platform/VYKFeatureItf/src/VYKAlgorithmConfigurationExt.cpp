@@ -1,5 +1,7 @@
 // The algorithm configuration of geometric features ("HUXGeom"), of their inner features
-// ("HUXInternal", the type objects among them), of grid subsets and of point repetitions.
+// ("HUXInternal", the type objects among them), of grid subsets, of point repetitions and of
+// multi-selections (roots of their own). The fault plan can make a configuration answer a
+// failure: nothing is then configured.
 #include "VYKFillDictionary.h"
 #include "VYKIAlgorithmConfiguration.h"
 #include "VYKISpecObject.h"
@@ -20,7 +22,9 @@ class AlgorithmConfiguration : public VYKIAlgorithmConfiguration {
 
  public:
   HRESULT InitConfiguration() override {
-    VYK_OBSERVE("VYKIAlgorithmConfiguration::InitConfiguration", NameOf(GetImpl()));
+    HRESULT status = S_OK;
+    VYK_OBSERVE_STATUS(status, "VYKIAlgorithmConfiguration::InitConfiguration", NameOf(GetImpl()));
+    if (FAILED(status)) return status;
     ++_configured;
     return S_OK;
   }
@@ -49,6 +53,7 @@ VYKMetaClass* Meta() {
   // Roots of their own that are configured like geometric features.
   meta->SetExtensionOf("HUXGridSubset");
   meta->SetExtensionOf("HUXPointsRepetition");
+  meta->SetExtensionOf("HUXMultiSel");
   return meta;
 }
 

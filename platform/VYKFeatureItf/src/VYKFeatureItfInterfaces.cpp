@@ -6,6 +6,7 @@
 #include "VYKIMfBRep.h"
 #include "VYKIMfRedge.h"
 #include "VYKIMfRsur.h"
+#include "VYKIPrtProceduralView.h"
 #include "VYKIRSur.h"
 #include "VYKIWireREdge.h"
 #include "VYKMetaClass.h"
@@ -19,3 +20,4 @@ VYKImplementInterface(VYKIBorderREdge, VYKBaseUnknown)
 VYKImplementInterface(VYKIFeaturize, VYKBaseUnknown)
 VYKImplementInterface(VYKIGeometricalElement, VYKBaseUnknown)
 VYKImplementInterface(VYKIMechanicalTool, VYKBaseUnknown)
+VYKImplementInterface(VYKIPrtProceduralView, VYKBaseUnknown)

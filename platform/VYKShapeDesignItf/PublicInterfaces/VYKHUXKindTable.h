@@ -5,8 +5,12 @@
 #include "VYKINukLaw.h"
 #include "VYKINukParm.h"
 #include "VYKISpecObject.h"
+#include "VYKListVal.h"
 #include "VYKListValVYKISpecObject_var.h"
 #include "VYKSmartPtr.h"
+#include "VYKUnicodeString.h"
+
+using VYKListValVYKUnicodeString = VYKListVal<VYKUnicodeString>;
 
 #define VYK_HUX_KIND(Itf, LateType) \
   class VYKExport Itf;              \

@@ -1,10 +1,10 @@
 #pragma once
 // The integrated law of a fillet.
-#include "VYKSmartPtr.h"
-
-extern VYKExport const IID IID_VYKIHUXIntegratedLaw;
+#include "VYKHUXKindTable.h"
 
 class VYKExport VYKIHUXIntegratedLaw : public virtual VYKBaseUnknown {
   VYKDeclareInterface(VYKIHUXIntegratedLaw);
+
+ public:
+  VYK_HUX_SETTERS_VYKIHUXIntegratedLaw(VYK_HUX_PURE_SETTER)
 };
-VYKDeclareHandler(VYKIHUXIntegratedLaw);

@@ -30,10 +30,11 @@ std::string NameOf(VYKBaseUnknown* obj) {
 
 // One argument of a setter call, with the role it is written to.
 struct KindArg {
-  enum class Kind { Object, Integer, Real } kind;
+  enum class Kind { Object, Integer, Real, Names } kind;
   VYKBaseUnknown* object = nullptr;
   int integer = 0;
   double real = 0.0;
+  const VYKListValVYKUnicodeString* names = nullptr;
   const char* role = "";
 
   std::string Text() const {
@@ -47,6 +48,12 @@ struct KindArg {
         text << real;
         return text.str();
       }
+      case Kind::Names: {
+        // The names in order, each in quotes: "a", "b".
+        std::string text;
+        for (int i = 1; i <= names->Size(); ++i) text += (i > 1 ? ", \"" : "\"") + (*names)[i].ToStdString() + "\"";
+        return text;
+      }
     }
     return {};
   }
@@ -57,6 +64,20 @@ template <class I>
 [[maybe_unused]] KindArg KindArgOf(const VYKSmartPtr<I>& value, const char* role) {
   KindArg arg{KindArg::Kind::Object};
   arg.object = value.Get();
+  arg.role = role;
+  return arg;
+}
+// An object handed by its interface pointer, not by a smart pointer.
+[[maybe_unused]] KindArg KindArgOf(VYKBaseUnknown* value, const char* role) {
+  KindArg arg{KindArg::Kind::Object};
+  arg.object = value;
+  arg.role = role;
+  return arg;
+}
+// A list of names stays in the journal: no attribute takes it.
+[[maybe_unused]] KindArg KindArgOf(const VYKListValVYKUnicodeString& value, const char* role) {
+  KindArg arg{KindArg::Kind::Names};
+  arg.names = &value;
   arg.role = role;
   return arg;
 }

@@ -11,6 +11,7 @@
 #include "VYKIHUXSection.h"
 #include "VYKIHUXWorkingSupport.h"
 #include "VYKISpecAttrAccess.h"
+#include "VYKPlatformHooks.h"
 #include "VYKPlatformMarkers.h"
 
 VYKImplementInterface(VYKIHUXMultiSel, VYKBaseUnknown)
@@ -59,6 +60,13 @@ class MultiSelExt : public VYKIHUXMultiSel {
     return S_OK;
   }
   int GetChildLimit() override { return ReadInteger(GetImpl(), "ChildLimit"); }
+  HRESULT SetIntegerOption(const int& option) override {
+    HRESULT status = S_OK;
+    VYKISpecObject_var self(GetImpl());
+    VYK_OBSERVE_STATUS(status, "VYKIHUXMultiSel::SetIntegerOption", self ? self->GetName().ToStdString() : "",
+                       std::to_string(option));
+    return status;
+  }
   VYK_ANSWERS(VYKIHUXMultiSel)
 };
 VYK_REGISTER(MultiSelExt, VYKIHUXMultiSel, "HUXMultiSel")

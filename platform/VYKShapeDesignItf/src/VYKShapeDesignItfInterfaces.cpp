@@ -2,10 +2,8 @@
 #include "VYKIHUX2DViewSection.h"
 #include "VYKIHUXExtractSolide.h"
 #include "VYKIHUXGridSet.h"
-#include "VYKIHUXIntegratedLaw.h"
 #include "VYKMetaClass.h"
 
 VYKImplementInterface(VYKIHUX2DViewSection, VYKBaseUnknown)
 VYKImplementInterface(VYKIHUXGridSet, VYKBaseUnknown)
-VYKImplementInterface(VYKIHUXIntegratedLaw, VYKBaseUnknown)
 VYKImplementInterface(VYKIHUXExtractSolide, VYKBaseUnknown)

@@ -26,8 +26,11 @@ class VYKSurfacicDatumBehaviorImpl : public VYKISurfacicDatumBehavior {
     VYK_OBSERVE("VYKISurfacicDatumBehavior::SetDatum", NameOf(GetImpl()));
     return Mark(2);
   }
+  // The fault plan can make it answer a failure, with nothing written.
   HRESULT UnsetDatum() override {
-    VYK_OBSERVE("VYKISurfacicDatumBehavior::UnsetDatum", NameOf(GetImpl()));
+    HRESULT status = S_OK;
+    VYK_OBSERVE_STATUS(status, "VYKISurfacicDatumBehavior::UnsetDatum", NameOf(GetImpl()));
+    if (FAILED(status)) return status;
     return Mark(1);
   }
   HRESULT SetDatumMode(unsigned char mode) override {

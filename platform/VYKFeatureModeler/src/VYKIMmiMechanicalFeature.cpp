@@ -1,0 +1,6 @@
+// The identifier and metaclass of VYKIMmiMechanicalFeature.
+#include "VYKIMmiMechanicalFeature.h"
+
+#include "VYKMetaClass.h"
+
+VYKImplementInterface(VYKIMmiMechanicalFeature, VYKBaseUnknown)
