@@ -480,6 +480,10 @@ inline const std::vector<Maker>& Makers() {
       HUX_SWEEP_PRIVATE(CreateLineDatumPtDir, p.in.at, p.in.up, p.in.name),
       HUX_SWEEP_PRIVATE(CreatePlaneDatum, p.in.ground, p.in.name),
       HUX_SWEEP_PRIVATE(CreateNoModifyPlaneDatum, p.in.ground, p.in.name),
+      // ===== Grid element creators.
+      HUX_SWEEP_PRIVATE(CreateGridPoint, p.in.plane, p.in.point, p.in.length, p.in.length2),
+      HUX_SWEEP_PRIVATE(CreateGridTranslate, p.in.line, p.in.direction, p.in.length),
+      HUX_SWEEP_PRIVATE(CreateGridPlane, p.in.plane, p.in.line, p.in.angle, p.in.orientation),
   };
   return makers;
 }
