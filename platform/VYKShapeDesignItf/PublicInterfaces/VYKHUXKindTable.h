@@ -6,6 +6,7 @@
 #include "VYKINukParm.h"
 #include "VYKISpecObject.h"
 #include "VYKListValVYKISpecObject_var.h"
+#include "VYKMathVector.h"
 #include "VYKSmartPtr.h"
 
 #define VYK_HUX_KIND(Itf, LateType) \
