@@ -113,7 +113,7 @@ const FactoryRow kFactoryRows[] = {
     {10, "VYKTezFactoryOfHUXFeatures", "VYKIMmiFactoryOfHUXFeatures"},
 };
 // Built by now: the other rows come with the classes.
-const int kBuiltOrders[] = {1, 4, 6, 7, 8};
+const int kBuiltOrders[] = {1, 4, 6, 7, 8, 9};
 
 bool IsLibraryClass(const std::string& className) {
   VYKMetaClass* meta = className.empty() ? nullptr : fct_FindMetaObject(className.c_str());

@@ -9,6 +9,7 @@
 #include "VYKHUXPrivateFactory.h"
 #include "VYKHUXReferencesFactoryExt.h"
 #include "VYKHUXWorkingSupportFactoryExt.h"
+#include "VYKHUXWorkingSupportSubElemsFactoryExt.h"
 
 namespace {
 

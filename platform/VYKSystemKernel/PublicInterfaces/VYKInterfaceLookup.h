@@ -9,3 +9,8 @@ VYKExport const IID* VYKFindInterfaceId(const char* interfaceName);
 // Whether the object answers the interface. The reference the query hands out is given back
 // through the object: an object and its extensions share one count.
 VYKExport bool VYKAnswersInterface(VYKBaseUnknown* object, const IID& iid);
+
+// The query by an interface's name: QueryInterface with the identifier of that name, where
+// "VYKBaseUnknown" names the object's identity. E_NOINTERFACE, with *out null, for a null object
+// or a name that names no interface.
+VYKExport HRESULT VYKQueryInterfaceByName(VYKBaseUnknown* object, const char* interfaceName, void** out);

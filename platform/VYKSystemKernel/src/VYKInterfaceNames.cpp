@@ -1,4 +1,7 @@
 #include "VYKInterfaceLookup.h"
+
+#include <cstring>
+
 #include "VYKMetaClass.h"
 
 const IID* VYKFindInterfaceId(const char* interfaceName) {
@@ -11,4 +14,12 @@ bool VYKAnswersInterface(VYKBaseUnknown* object, const IID& iid) {
   if (!object || FAILED(object->QueryInterface(iid, &out))) return false;
   object->Release();
   return true;
+}
+
+HRESULT VYKQueryInterfaceByName(VYKBaseUnknown* object, const char* interfaceName, void** out) {
+  *out = nullptr;
+  if (!object || !interfaceName) return E_NOINTERFACE;
+  if (std::strcmp(interfaceName, VYKBaseUnknown::ClassName()) == 0) return object->QueryInterface(IID_VYKBaseUnknown, out);
+  const IID* iid = VYKFindInterfaceId(interfaceName);
+  return iid ? object->QueryInterface(*iid, out) : E_NOINTERFACE;
 }
