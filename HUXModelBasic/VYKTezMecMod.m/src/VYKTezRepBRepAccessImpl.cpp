@@ -51,9 +51,7 @@ VYKMfRepBRepAccessElementType VYKTezRepBRepAccessImpl::GetWYDRepOrientation() { 
 
 VYKBaseUnknown* VYKTezRepBRepAccessImpl::GetNamingContext(const char* interfaceName) {
   VYKBaseUnknown_var master = GetMasterFeature();
-  void* out = nullptr;
-  if (!master || FAILED(VYKQueryInterfaceByName(master, interfaceName, &out))) return nullptr;
-  return static_cast<VYKBaseUnknown*>(out);
+  return master ? VYKQueryInterfaceByName(master, interfaceName) : nullptr;
 }
 
 VYKIContainer_var VYKTezRepBRepAccessImpl::GetBRepContainer() const {

@@ -10,7 +10,8 @@ VYKExport const IID* VYKFindInterfaceId(const char* interfaceName);
 // through the object: an object and its extensions share one count.
 VYKExport bool VYKAnswersInterface(VYKBaseUnknown* object, const IID& iid);
 
-// The query by an interface's name: QueryInterface with the identifier of that name, where
-// "VYKBaseUnknown" names the object's identity. E_NOINTERFACE, with *out null, for a null object
-// or a name that names no interface.
-VYKExport HRESULT VYKQueryInterfaceByName(VYKBaseUnknown* object, const char* interfaceName, void** out);
+// The query by an interface's name, where "VYKBaseUnknown" names the object's identity: when the
+// object answers the interface of that name, a new reference to what stands for it (cast it to
+// the interface's smart pointer); null for a null object, a name that names no interface, or an
+// interface the object does not answer.
+VYKExport VYKBaseUnknown* VYKQueryInterfaceByName(VYKBaseUnknown* object, const char* interfaceName);

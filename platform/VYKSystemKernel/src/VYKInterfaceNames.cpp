@@ -16,10 +16,14 @@ bool VYKAnswersInterface(VYKBaseUnknown* object, const IID& iid) {
   return true;
 }
 
-HRESULT VYKQueryInterfaceByName(VYKBaseUnknown* object, const char* interfaceName, void** out) {
-  *out = nullptr;
-  if (!object || !interfaceName) return E_NOINTERFACE;
-  if (std::strcmp(interfaceName, VYKBaseUnknown::ClassName()) == 0) return object->QueryInterface(IID_VYKBaseUnknown, out);
-  const IID* iid = VYKFindInterfaceId(interfaceName);
-  return iid ? object->QueryInterface(*iid, out) : E_NOINTERFACE;
+VYKBaseUnknown* VYKQueryInterfaceByName(VYKBaseUnknown* object, const char* interfaceName) {
+  if (!object || !interfaceName) return nullptr;
+  const IID* iid = std::strcmp(interfaceName, VYKBaseUnknown::ClassName()) == 0 ? &IID_VYKBaseUnknown
+                                                                                 : VYKFindInterfaceId(interfaceName);
+  // The answer comes back as the interface's own pointer, which only its type can turn back into
+  // an object: the reference handed out is the identity's, which every interface of it shares.
+  if (!iid || !VYKAnswersInterface(object, *iid)) return nullptr;
+  VYKBaseUnknown* identity = object->GetImpl();
+  identity->AddRef();
+  return identity;
 }
