@@ -27,30 +27,30 @@
 
 // The featurize operations that answer what FeaturizeF() answers, whatever their arguments:
 //   HUX_TEZ_FEATURIZE_AS_F(Operation, (parameters))
-#define HUX_TEZ_FEATURIZE_OPERATIONS(X)                                                                      \
-  X(FeaturizeR, ())                                                                                          \
-  X(FeaturizeR, (unsigned long))                                                                             \
-  X(FeaturizeR, (const VYKBaseUnknown_var&))                                                                 \
-  X(FeaturizeR, (const VYKBaseUnknown_var&, unsigned long))                                                  \
-  X(FeaturizeR, (const VYKIPrtContainer_var&))                                                               \
-  X(FeaturizeR, (const VYKIContainer_var&, const VYKIGeometricalElement_var&, const VYKIContainer_var&))     \
-  X(FeaturizeBorder, ())                                                                                     \
-  X(FeaturizeBorder, (unsigned long))                                                                        \
-  X(FeaturizeBorder, (const VYKBaseUnknown_var&))                                                            \
-  X(FeaturizeBorder, (const VYKBaseUnknown_var&, unsigned long))                                             \
-  X(FeaturizeBorder, (const VYKIPrtContainer_var&))                                                          \
-  X(FeaturizeBorder, (const VYKIContainer_var&, const VYKIGeometricalElement_var&))                          \
-  X(FeaturizeWire, ())                                                                                       \
-  X(FeaturizeWire, (unsigned long))                                                                          \
-  X(FeaturizeWire, (const VYKBaseUnknown_var&))                                                              \
-  X(FeaturizeWire, (const VYKBaseUnknown_var&, unsigned long))                                               \
-  X(FeaturizeWire, (const VYKIPrtContainer_var&))                                                            \
-  X(FeaturizeWire, (const VYKIContainer_var&, const VYKIGeometricalElement_var&))                            \
-  X(FeaturizeIntersectionRedge, ())                                                                          \
-  X(FeaturizeIntersectionRedge, (unsigned long))                                                             \
-  X(FeaturizeIntersectionRedge, (const VYKBaseUnknown_var&))                                                 \
-  X(FeaturizeIntersectionRedge, (const VYKBaseUnknown_var&, unsigned long))                                  \
-  X(FeaturizeF, (unsigned long))                                                                             \
+#define HUX_TEZ_FEATURIZE_OPERATIONS(X)                                                                  \
+  X(FeaturizeR, ())                                                                                      \
+  X(FeaturizeR, (unsigned long))                                                                         \
+  X(FeaturizeR, (const VYKBaseUnknown_var&))                                                             \
+  X(FeaturizeR, (const VYKBaseUnknown_var&, unsigned long))                                              \
+  X(FeaturizeR, (const VYKIPrtContainer_var&))                                                           \
+  X(FeaturizeR, (const VYKIContainer_var&, const VYKIGeometricalElement_var&, const VYKIContainer_var&)) \
+  X(FeaturizeBorder, ())                                                                                 \
+  X(FeaturizeBorder, (unsigned long))                                                                    \
+  X(FeaturizeBorder, (const VYKBaseUnknown_var&))                                                        \
+  X(FeaturizeBorder, (const VYKBaseUnknown_var&, unsigned long))                                         \
+  X(FeaturizeBorder, (const VYKIPrtContainer_var&))                                                      \
+  X(FeaturizeBorder, (const VYKIContainer_var&, const VYKIGeometricalElement_var&))                      \
+  X(FeaturizeWire, ())                                                                                   \
+  X(FeaturizeWire, (unsigned long))                                                                      \
+  X(FeaturizeWire, (const VYKBaseUnknown_var&))                                                          \
+  X(FeaturizeWire, (const VYKBaseUnknown_var&, unsigned long))                                           \
+  X(FeaturizeWire, (const VYKIPrtContainer_var&))                                                        \
+  X(FeaturizeWire, (const VYKIContainer_var&, const VYKIGeometricalElement_var&))                        \
+  X(FeaturizeIntersectionRedge, ())                                                                      \
+  X(FeaturizeIntersectionRedge, (unsigned long))                                                         \
+  X(FeaturizeIntersectionRedge, (const VYKBaseUnknown_var&))                                             \
+  X(FeaturizeIntersectionRedge, (const VYKBaseUnknown_var&, unsigned long))                              \
+  X(FeaturizeF, (unsigned long))                                                                         \
   X(FeaturizeF, (const VYKIContainer_var&, const VYKIContainer_var&))
 
 class VYKExport VYKTezRepBRepAccessImpl : public VYKImplementationAdapter {

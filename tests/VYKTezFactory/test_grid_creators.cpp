@@ -17,10 +17,10 @@ using factory_test::Lines;
 using namespace creator_steps;
 
 struct Part : factory_test::FactoryPart {
-  VYKISpecObject_var support = factory->CreateBiDim();     // HUXBiDim.1
-  VYKISpecObject_var point = factory->CreateZeroDim();     // HUXZeroDim.1
-  VYKISpecObject_var line = factory->CreateMonoDim();      // HUXMonoDim.1
-  VYKIHUXDirection_var direction = Direction();            // HUXDirection.1
+  VYKISpecObject_var support = factory->CreateBiDim();  // HUXBiDim.1
+  VYKISpecObject_var point = factory->CreateZeroDim();  // HUXZeroDim.1
+  VYKISpecObject_var line = factory->CreateMonoDim();   // HUXMonoDim.1
+  VYKIHUXDirection_var direction = Direction();         // HUXDirection.1
   VYKINukParm_var first = Length("First", 1.0), second = Length("Second", 2.0);
   ~Part() { doc->Close(); }
 };
@@ -41,7 +41,9 @@ const std::string kPoint = "HUXGridPoint.1", kPlane = "HUXGridPlane.1", kTransla
 
 const GridCase kCases[] = {
     {"grid point with a reference point",
-     [](Part& p) { return VYKBaseUnknown_var(p.privateFactory->CreateGridPoint(p.support, p.point, p.first, p.second)); },
+     [](Part& p) {
+       return VYKBaseUnknown_var(p.privateFactory->CreateGridPoint(p.support, p.point, p.first, p.second));
+     },
      3,
      "HUXPointOnPlane",
      {On("VYKIHUXPointOnPlane::SetSupport", kPoint, "HUXBiDim.1"),
@@ -100,8 +102,7 @@ TEST_F(GridCreators, EachStampsItsKindAndCallsItsSettersInOrder) {
 // the point and the plane are neither marked nor configured by their creators.
 TEST_F(GridCreators, OnlyTheTranslationIsMarkedActivatedAndConfigured) {
   const std::vector<std::string> steps = {"VYKISurfacicDatumBehavior::", "VYKIMechanicalProperties::",
-                                          "VYKIAlgorithmConfiguration::",
-                                          "VYKIHUXTranslate::SetElementToTransform"};
+                                          "VYKIAlgorithmConfiguration::", "VYKIHUXTranslate::SetElementToTransform"};
   for (const GridCase& c : kCases) {
     SCOPED_TRACE(c.name);
     Part part;
@@ -125,7 +126,8 @@ TEST_F(GridCreators, TheGridPlaneTakesItsOrientation) {
   for (int orientation : {-1, 1}) {
     SCOPED_TRACE(orientation);
     Part part;
-    VYKIHUXPlaneAngle_var plane = part.privateFactory->CreateGridPlane(part.support, part.line, part.first, orientation);
+    VYKIHUXPlaneAngle_var plane =
+        part.privateFactory->CreateGridPlane(part.support, part.line, part.first, orientation);
     int read = 0;
     ASSERT_EQ(VYKIHUXPlane_var(plane)->GetOrientation(read), S_OK);
     EXPECT_EQ(read, orientation);
@@ -142,7 +144,9 @@ TEST_F(GridCreators, WithoutTheStartUpNothingIsMadeButTheTypeObject) {
   };
   const Missing cases[] = {
       {"HUXGridPoint",
-       [](Part& p) { return VYKBaseUnknown_var(p.privateFactory->CreateGridPoint(p.support, p.point, p.first, p.second)); },
+       [](Part& p) {
+         return VYKBaseUnknown_var(p.privateFactory->CreateGridPoint(p.support, p.point, p.first, p.second));
+       },
        "HUXPointOnPlane"},
       {"HUXGridTranslate",
        [](Part& p) { return VYKBaseUnknown_var(p.privateFactory->CreateGridTranslate(p.line, p.direction, p.first)); },

@@ -13,10 +13,10 @@
 #include "VYKIHUXWorkingSupport.h"
 #include "VYKIHUXWorkingSupportFactory.h"
 #include "VYKINukRelationFactory.h"
-#include "VYKIPrtContainer.h"
 #include "VYKINukRelationSet.h"
 #include "VYKIParmAsStored.h"
 #include "VYKIParmPublisher.h"
+#include "VYKIPrtContainer.h"
 #include "VYKNukEngine.h"
 #include "VYKTesting.h"
 #include "VYKTezRepBRepAccessImpl.h"
@@ -75,20 +75,16 @@ struct GridPart : factory_test::FactoryPart {
   }
   // A picked grid element of the base class on this grid.
   VYKSmartPtr<VYKTezRepBRepAccessImpl> Pick(VYKMathPoint at, int type) const {
-    return VYKSmartPtr<VYKTezRepBRepAccessImpl>::Adopt(new VYKTezRepBRepAccessImpl(
-        VYKBaseUnknown_var(grid), at, static_cast<VYKMfRepBRepAccessElementType>(type)));
+    return VYKSmartPtr<VYKTezRepBRepAccessImpl>::Adopt(
+        new VYKTezRepBRepAccessImpl(VYKBaseUnknown_var(grid), at, static_cast<VYKMfRepBRepAccessElementType>(type)));
   }
   // The point at `a` first steps and `b` second steps from the origin.
-  static VYKMathPoint At(double a, double b) { return kOrigin + kFirst * (a * kFirstStep) + kSecond * (b * kSecondStep); }
+  static VYKMathPoint At(double a, double b) {
+    return kOrigin + kFirst * (a * kFirstStep) + kSecond * (b * kSecondStep);
+  }
 
   // What the container holds: its features (parameters among them) and its relations.
-  size_t FeatureCount() const {
-    VYKListValVYKISpecObject_var* features = nullptr;
-    VYKISpecScan_var(cont)->ListFeatures(features);
-    const size_t n = features ? static_cast<size_t>(features->Size()) : 0;
-    delete features;
-    return n;
-  }
+  size_t FeatureCount() const { return hux_test::FeatureCount(cont); }
   int RelationCount() const { return VYKINukRelationFactory_var(cont)->ListRelations().Size(); }
 };
 
@@ -196,8 +192,9 @@ TEST_F(GridSubElements, TheCountIsWrittenWithSixSignificantDigits) {
     double count;
     const char* body;
   };
-  const Case cases[] = {{2.5, "a1*2.5"},          {0.0, "a1*0"},          {1.0 / 3.0, "a1*0.333333"},
-                        {1234567.0, "a1*1.23457e+06"}, {2.0000001, "a1*2"}, {-0.75, "a1*-0.75"}};
+  const Case cases[] = {
+      {2.5, "a1*2.5"},     {0.0, "a1*0"},      {1.0 / 3.0, "a1*0.333333"}, {1234567.0, "a1*1.23457e+06"},
+      {2.0000001, "a1*2"}, {-0.75, "a1*-0.75"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
     GridPart part;
@@ -302,13 +299,17 @@ TEST_F(GridSubElements, WithoutARelationFactoryOnlyTheLinesFirstPiecesStay) {
   };
   const Case cases[] = {
       {"point", 0, [](GridPart& p, VYKTezRepBRepAccessImpl* e) { return p.subElements->CreateGridPoint(e); }, {}},
-      {"line 1", 1,
+      {"line 1",
+       1,
        [](GridPart& p, VYKTezRepBRepAccessImpl* e) { return p.subElements->CreateGridTranslateElement(e); },
        {"HUXDirection", "VYKParmLength"}},
-      {"line 2", 2,
+      {"line 2",
+       2,
        [](GridPart& p, VYKTezRepBRepAccessImpl* e) { return p.subElements->CreateGridTranslateElement(e); },
        {"VYKParmLength"}},
-      {"plane 3", 3, [](GridPart& p, VYKTezRepBRepAccessImpl* e) { return p.subElements->CreateGridPlane(e); },
+      {"plane 3",
+       3,
+       [](GridPart& p, VYKTezRepBRepAccessImpl* e) { return p.subElements->CreateGridPlane(e); },
        {"HUXDirection", "VYKParmLength"}},
   };
   for (const Case& c : cases) {

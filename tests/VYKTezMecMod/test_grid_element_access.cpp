@@ -39,13 +39,7 @@ struct GridPart : hux_test::Document {
     return Access::Adopt(
         new VYKTezRepBRepAccessImpl(VYKBaseUnknown_var(grid), at, static_cast<VYKMfRepBRepAccessElementType>(type)));
   }
-  size_t FeatureCount() const {
-    VYKListValVYKISpecObject_var* features = nullptr;
-    VYKISpecScan_var(cont)->ListFeatures(features);
-    const size_t n = features ? static_cast<size_t>(features->Size()) : 0;
-    delete features;
-    return n;
-  }
+  size_t FeatureCount() const { return hux_test::FeatureCount(cont); }
 };
 
 std::vector<int> Octets(const _SEQUENCE_octet& sequence) {

@@ -22,6 +22,16 @@ constexpr int kGridPlaneKind = Protocol::KindIndex<VYKTezKindFamily::Plane, VYKI
 // The translation of a grid line moves its element by the distance along the direction.
 constexpr int kTranslateByDistance = 0;
 
+// The start-up, then the type object of this factory's own kind maker, then "Type" and
+// "TypeObject" (skipped without a feature): the feature, empty when the start-up gave none.
+VYKISpecObject_var InstanciateStamped(VYKHUXPrivateFactory& factory, const char* startUp,
+                                      const Protocol::KindFamily& family, int index) {
+  VYKISpecObject_var feature = factory.InstanciateFeature(Protocol::ConstantName(startUp));
+  VYKISpecObject_var typeObject = (factory.*family.makeTypeObject)(index);
+  Protocol::WriteKind(family, feature, index, typeObject);
+  return feature;
+}
+
 }  // namespace
 
 VYKIHUXPointOnPlane_var VYKHUXPrivateFactory::CreateGridPoint(VYKISpecObject_var support,
@@ -31,10 +41,7 @@ VYKIHUXPointOnPlane_var VYKHUXPrivateFactory::CreateGridPoint(VYKISpecObject_var
   Protocol::LoadKnowledgeFunctions(loaded);
   VYKIHUXPointOnPlane_var result;
   Protocol::Guarded([&] {
-    VYKISpecObject_var feature = InstanciateFeature(Protocol::ConstantName(charHUXGridPoint));
-    VYKISpecObject_var typeObject = CreatePointTypeObject(kGridPointKind);
-    Protocol::WriteKind(Protocol::Points, feature, kGridPointKind, typeObject);
-    result = feature;
+    result = InstanciateStamped(*this, charHUXGridPoint, Protocol::Points, kGridPointKind);
     if (!result) return;
     result->SetSupport(support);
     if (!!referencePoint) result->SetRefPoint(referencePoint);
@@ -44,8 +51,8 @@ VYKIHUXPointOnPlane_var VYKHUXPrivateFactory::CreateGridPoint(VYKISpecObject_var
 }
 
 VYKIHUXTranslate_var VYKHUXPrivateFactory::CreateGridTranslate(VYKISpecObject_var element,
-                                                              VYKIHUXDirection_var direction,
-                                                              VYKINukParm_var distance) {
+                                                               VYKIHUXDirection_var direction,
+                                                               VYKINukParm_var distance) {
   VYKBoolean loaded = 0;
   Protocol::LoadKnowledgeFunctions(loaded);
   VYKIHUXTranslate_var result;
@@ -72,9 +79,7 @@ VYKIHUXPlaneAngle_var VYKHUXPrivateFactory::CreateGridPlane(VYKISpecObject_var r
   Protocol::LoadKnowledgeFunctions(loaded);
   VYKIHUXPlaneAngle_var result;
   Protocol::Guarded([&] {
-    VYKISpecObject_var feature = InstanciateFeature(Protocol::ConstantName(charHUXGridPlane));
-    VYKISpecObject_var typeObject = CreatePlaneTypeObject(kGridPlaneKind);
-    Protocol::WriteKind(Protocol::Planes, feature, kGridPlaneKind, typeObject);
+    VYKISpecObject_var feature = InstanciateStamped(*this, charHUXGridPlane, Protocol::Planes, kGridPlaneKind);
     result = feature;
     if (!!result) {
       // None of the three is tested: an empty axis is handed on as it is.

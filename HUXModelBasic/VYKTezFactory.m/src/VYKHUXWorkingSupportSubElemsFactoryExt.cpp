@@ -108,6 +108,13 @@ void RunStepFormula(VYKINukRelationFactory* relations, const VYKINukParm_var& pa
   if (!!set) VYKNukSharedServices::AppendElement(set, relation);
 }
 
+// The direction index of a picked line or plane: `first` for its element type along the first
+// direction, `second` along the second; any other type counts as 0.
+int DirectionIndexOf(VYKMfRepBRepAccessElementType type, VYKMfRepBRepAccessElementType first,
+                     VYKMfRepBRepAccessElementType second) {
+  return type == first ? kAlongFirst : type == second ? kAlongSecond : 0;
+}
+
 // A "NO_MODIFY" mark on the feature: its presence is the mark.
 bool IsNoModify(VYKBaseUnknown* feature) {
   VYKISpecAttrAccess_var access(feature);
@@ -186,10 +193,8 @@ VYKISpecObject_var VYKHUXWorkingSupportSubElemsFactoryExt::CreateGridTranslateEl
   if (!element) return {};
   VYKIHUXGrid_var grid(element->GetMasterFeature());
   const VYKMathPoint picked = element->GetMathPickedPoint();
-  const VYKMfRepBRepAccessElementType type = element->GetWYDRepOrientation();
-  const int index = type == VYKMfGridLineFirstDirection    ? kAlongFirst
-                    : type == VYKMfGridLineSecondDirection ? kAlongSecond
-                                                           : 0;
+  const int index =
+      DirectionIndexOf(element->GetWYDRepOrientation(), VYKMfGridLineFirstDirection, VYKMfGridLineSecondDirection);
   return BuildGridTranslate(grid, picked, index);
 }
 
@@ -248,10 +253,8 @@ VYKISpecObject_var VYKHUXWorkingSupportSubElemsFactoryExt::CreateGridPlane(VYKTe
     if (!element) return result;
     VYKIHUXGrid_var grid(element->GetMasterFeature());
     const VYKMathPoint picked = element->GetMathPickedPoint();
-    const VYKMfRepBRepAccessElementType type = element->GetWYDRepOrientation();
-    const int index = type == VYKMfGridPlaneFirstDirection    ? kAlongFirst
-                      : type == VYKMfGridPlaneSecondDirection ? kAlongSecond
-                                                              : 0;
+    const int index =
+        DirectionIndexOf(element->GetWYDRepOrientation(), VYKMfGridPlaneFirstDirection, VYKMfGridPlaneSecondDirection);
     VYKIHUXWorkingSupport_var workingSupport = WorkingSupportOf(grid);
     if (!workingSupport) return result;
     result = BuildGridTranslate(grid, picked, index);
