@@ -131,6 +131,8 @@ class SpecObject : public VYKISpecObject,
 
   // VYKISpecObject
   VYKUnicodeString GetName() override { return VYKUnicodeString(_name); }
+  // The linkable object's names keep their default answers.
+  using VYKILinkableObject::GetName;
   void SetName(const VYKUnicodeString& name) override { _name = name.ToStdString(); }
   VYKUnicodeString GetDisplayName() override {
     return VYKUnicodeString(_rare && !_rare->display.empty() ? _rare->display : _name);
