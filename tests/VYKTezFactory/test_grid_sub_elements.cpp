@@ -150,6 +150,19 @@ TEST_F(GridSubElements, AGridPointIsPlacedByItsStepCounts) {
                    "VYKISpecObject::Update(" + p + "; (null))"}));
 }
 
+// The counts split the picked vector against the second direction alone, as they always did:
+// on a grid whose directions are not at right angles, a point one first step from the origin
+// counts the part of it across the second direction, not its steps along the first.
+TEST_F(GridSubElements, TheCountsSplitAgainstTheSecondDirection) {
+  GridPart part;
+  part.SetAxis(kOrigin, kFirst, VYKMathVector(1.0, 1.0, 0.0));
+  VYKMathPoint picked = kOrigin + kFirst * kFirstStep;
+  ASSERT_TRUE(part.subElements->CreateGridPoint(part.Pick(picked, 0)));
+  // v = (10, 0, 0): along (1, 1, 0) it is (5, 5, 0), across it (5, -5, 0); both of length 7.07107.
+  EXPECT_EQ(FormulaOf(part, "HStep").body, "a1*0.707107");
+  EXPECT_EQ(FormulaOf(part, "VStep").body, "a1*1.41421");
+}
+
 // Which element a grid line moves, along which direction and by which step.
 TEST_F(GridSubElements, AGridLineMovesTheElementOfItsType) {
   struct Case {
@@ -285,6 +298,43 @@ TEST_F(GridSubElements, WhatCannotBeMadeLeavesNothingBehind) {
       EXPECT_EQ(part.FeatureCount(), features);
       EXPECT_EQ(part.RelationCount(), relations);
     }
+  }
+}
+
+// A platform error on the way is discarded; what was made stays in the container, and the result
+// is what had been assigned before it: the grid point, the grid plane, but no grid line.
+TEST_F(GridSubElements, ADiscardedErrorKeepsWhatWasMade) {
+  struct Case {
+    const char* name;
+    int type;
+    std::function<VYKISpecObject_var(GridPart&, VYKTezRepBRepAccessImpl*)> make;
+    int failingUpdate;   // which update raises
+    const char* result;  // the late type of the result, "" for none
+    const char* stays;   // a feature that stays in the container
+  };
+  const Case cases[] = {
+      {"point", 0, [](GridPart& p, VYKTezRepBRepAccessImpl* e) { return p.subElements->CreateGridPoint(e); }, 1,
+       "HUXGridPoint", "HUXGridPoint.1"},
+      {"line", 2, [](GridPart& p, VYKTezRepBRepAccessImpl* e) { return p.subElements->CreateGridTranslateElement(e); },
+       1, "", "HUXGridTranslate.1"},
+      {"plane, at its line", 4,
+       [](GridPart& p, VYKTezRepBRepAccessImpl* e) { return p.subElements->CreateGridPlane(e); }, 1, "",
+       "HUXGridTranslate.1"},
+      {"plane, at itself", 4, [](GridPart& p, VYKTezRepBRepAccessImpl* e) { return p.subElements->CreateGridPlane(e); },
+       2, "HUXGridPlane", "HUXGridPlane.1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GridPart part;
+    auto element = part.Pick(GridPart::At(1, 1), c.type);
+    vyktest::FaultPlan plan;
+    plan.RaiseOnCall("VYKISpecObject::Update", c.failingUpdate);
+    vyktest::Journal journal;  // the fault plan watches journaled calls
+    VYKISpecObject_var made;
+    VYKError* err = vyktest::CatchPlatformError([&] { made = c.make(part, element); });
+    EXPECT_EQ(err, nullptr);
+    EXPECT_EQ(made ? made->GetType().ToStdString() : std::string(), c.result);
+    EXPECT_TRUE(part.Feature(c.stays));
   }
 }
 
