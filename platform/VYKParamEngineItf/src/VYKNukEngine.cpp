@@ -9,9 +9,9 @@
 
 #include "VYKBaseUnknown_WR.h"
 #include "VYKFillDictionary.h"
-#include "VYKIParmAsStored.h"
 #include "VYKINukNaming.h"
 #include "VYKINukParm.h"
+#include "VYKIParmAsStored.h"
 #include "VYKISpecObject.h"
 #include "VYKMetaClass.h"
 #include "VYKNukParmInternals.h"
@@ -95,7 +95,7 @@ VYKImplementClass(VYKNukNamingRelationImpl, 1, VYKNukRelationImpl, "VYKNull", "V
 }  // namespace
 
 VYKINukRelation* vyknuk::NewFormula(const std::string& name, const VYKUnicodeString& body, VYKBaseUnknown* output,
-                                     const VYKListValVYKBaseUnknown_var& inputs) {
+                                    const VYKListValVYKBaseUnknown_var& inputs) {
   return new VYKNukRelationImpl(name, body, output, inputs);
 }
 

@@ -1,7 +1,6 @@
-#include "VYKInterfaceLookup.h"
-
 #include <cstring>
 
+#include "VYKInterfaceLookup.h"
 #include "VYKMetaClass.h"
 
 const IID* VYKFindInterfaceId(const char* interfaceName) {
@@ -19,7 +18,7 @@ bool VYKAnswersInterface(VYKBaseUnknown* object, const IID& iid) {
 VYKBaseUnknown* VYKQueryInterfaceByName(VYKBaseUnknown* object, const char* interfaceName) {
   if (!object || !interfaceName) return nullptr;
   const IID* iid = std::strcmp(interfaceName, VYKBaseUnknown::ClassName()) == 0 ? &IID_VYKBaseUnknown
-                                                                                 : VYKFindInterfaceId(interfaceName);
+                                                                                : VYKFindInterfaceId(interfaceName);
   // The answer comes back as the interface's own pointer, which only its type can turn back into
   // an object: the reference handed out is the identity's, which every interface of it shares.
   if (!iid || !VYKAnswersInterface(object, *iid)) return nullptr;
