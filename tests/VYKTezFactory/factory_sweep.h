@@ -579,6 +579,10 @@ inline const std::vector<Maker>& Makers() {
                                    p.in.GroupOut()),
       HUX_SWEEP_PRIVATE_DISCARDING(CreateSymbolicGroupResultWithNames, (kGroupResultCalls), p.in.names,
                                    p.in.groupResult),
+      // ===== Grid element creators.
+      HUX_SWEEP_PRIVATE(CreateGridPoint, p.in.plane, p.in.point, p.in.length, p.in.length2),
+      HUX_SWEEP_PRIVATE(CreateGridTranslate, p.in.line, p.in.direction, p.in.length),
+      HUX_SWEEP_PRIVATE(CreateGridPlane, p.in.plane, p.in.line, p.in.angle, p.in.orientation),
   };
   return makers;
 }

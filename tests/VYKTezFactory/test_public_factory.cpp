@@ -114,7 +114,7 @@ const FactoryRow kFactoryRows[] = {
 };
 // Built by now: the other rows come with the classes. The late rows register among the modeler
 // behaviours, after the first ones.
-const int kBuiltOrders[] = {1, 2, 3, 4, 5, 6, 7, 8};
+const int kBuiltOrders[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 const int kLateOrders[] = {10};
 
 bool IsLibraryClass(const std::string& className) {

@@ -81,6 +81,14 @@ VYKFillDictionary g_dimNoValueCst(DimNoValue::MetaObject(), VYKICstInternal::Met
 // A knowledge relation that points to parameters.
 class Relation : public hux_test::Answering<VYKINukRelation> {
   VYKDeclareClass;
+
+ public:
+  HRESULT Activate(VYKBoolean) override { return S_OK; }
+  VYKBoolean IsActivated() override { return 0; }
+  HRESULT Evaluate(void*) override { return S_OK; }
+  VYKUnicodeString Body() override { return {}; }
+  VYKListValVYKBaseUnknown_var Inputs() override { return {}; }
+  VYKBaseUnknown_var Output() override { return nullptr; }
 };
 VYKImplementClass(Relation, 2, VYKBaseUnknown, "TestRelation", "Tests")
 VYKFillDictionary g_relation(Relation::MetaObject(), VYKINukRelation::MetaObject(), &VYKCreateBOA<Relation>);

@@ -14,6 +14,7 @@
 #include "VYKICatalogManager.h"
 #include "VYKIDocument.h"
 #include "VYKISpecAttrAccess.h"
+#include "VYKISpecScan.h"
 #include "VYKMetaClass.h"
 #include "VYKTesting.h"
 
@@ -95,6 +96,15 @@ inline VYKMetaClass* ExpectRegisteredOnce(const char* className, const char* lat
   }
   EXPECT_EQ(found, 1);
   return fct_FindMetaObject(className);
+}
+
+// How many features (its parameters among them) the container lists.
+inline size_t FeatureCount(VYKBaseUnknown* container) {
+  VYKListValVYKISpecObject_var* features = nullptr;
+  VYKISpecScan_var(container)->ListFeatures(features);
+  const size_t n = features ? static_cast<size_t>(features->Size()) : 0;
+  delete features;
+  return n;
 }
 
 }  // namespace hux_test

@@ -12,6 +12,7 @@
 #include "VYKHUXPrivateFactory.h"
 #include "VYKHUXReferencesFactoryExt.h"
 #include "VYKHUXWorkingSupportFactoryExt.h"
+#include "VYKHUXWorkingSupportSubElemsFactoryExt.h"
 
 namespace {
 

@@ -9,8 +9,10 @@ class Document : public VYKIDocument {
 
  public:
   explicit Document(const char* type) : _type(type) {
-    if (_type == "Part")
-      _containers.emplace("VYKFeatCont", VYKIContainer_var::Adopt(new vykspec::Container("VYKFeatCont", this)));
+    if (_type != "Part") return;
+    _containers.emplace("VYKFeatCont", VYKIContainer_var::Adopt(new vykspec::Container("VYKFeatCont", this)));
+    // The feature modeler's B-Rep container: what the pick machinery asks for picked elements.
+    _containers.emplace("VYKMFBRP", VYKIContainer_var::Adopt(new vykspec::Container("VYKMFBRP", this)));
   }
   VYKUnicodeString GetDocumentType() override { return VYKUnicodeString(_type); }
   VYKIContainer* GetContainer(const char* lateType) override {

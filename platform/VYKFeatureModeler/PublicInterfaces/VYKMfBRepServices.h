@@ -1,6 +1,8 @@
 #pragma once
 // The feature modeler's B-Rep services on features.
-#include "VYKBaseUnknown.h"
+#include "VYKIContainer.h"
+#include "VYKIDocument.h"
+#include "VYKSmartPtr.h"
 
 class VYKExport VYKMfBRepServices {
  public:
@@ -20,4 +22,17 @@ class VYKExport VYKMfBRepServices {
   // 1 when a father of the feature (its father, its father's father, ...) is a B-Rep feature
   // (VYKIMfBRep); 0 otherwise and for null.
   static int IsInsideBRepFeature(VYKBaseUnknown* feature);
+
+  // Journaled: the feature's number among the B-Rep elements of its part, which the stand-in
+  // keeps in the feature's integer attribute "BRepNumber"; 0 for a feature without one or
+  // for an empty pointer.
+  static int GetDiezele(const VYKBaseUnknown_var& feature);
+  // The feature container ("VYKFeatCont") of the document of a feature or of a container; empty
+  // when there is none (an empty object, a closed document).
+  static VYKIContainer_var GetSpecContainer(const VYKBaseUnknown_var& object);
+  // The B-Rep container ("VYKMFBRP") of the feature's part document; empty when there is none.
+  static VYKIContainer_var GetBRepContainer(const VYKBaseUnknown_var& feature);
+  // Journaled, with a status the fault plan can make fail: 1 when the document lets its pick
+  // paths go through its feature container (every open document does), else 0.
+  static int SpecContainerAuthorized(VYKIDocument* document);
 };

@@ -16,6 +16,11 @@ class VYKExport VYKMathVector : public VYKMathTriple {
   // not finite, has no direction: E_FAIL, and the vector is left as it was.
   HRESULT Normalize();
 
+  // Splits this vector against `direction`: `parallel` is its component along the direction,
+  // `orthogonal` the rest. A direction that is an exact zero or not finite has none: the math
+  // error "NoDirection" is raised and both outputs are left as they were.
+  void OrthoComponents(const VYKMathVector& direction, VYKMathVector& parallel, VYKMathVector& orthogonal) const;
+
   double DotProduct(const VYKMathVector& other) const { return _x * other._x + _y * other._y + _z * other._z; }
   VYKMathVector CrossProduct(const VYKMathVector& other) const {
     return {_y * other._z - _z * other._y, _z * other._x - _x * other._z, _x * other._y - _y * other._x};

@@ -68,6 +68,15 @@ double VYKMathVector::Norm() const {
 
 // Only an exact zero has no direction; a tiny or a huge vector is scaled down to its largest
 // component first, so that neither the squares nor the quotient overflow.
+void VYKMathVector::OrthoComponents(const VYKMathVector& direction, VYKMathVector& parallel,
+                                    VYKMathVector& orthogonal) const {
+  VYKMathVector unit = direction;
+  if (FAILED(unit.Normalize())) VYKMathRaise("NoDirection", "a zero direction splits no vector", __FILE__, __LINE__);
+  const VYKMathVector along = unit * DotProduct(unit);
+  parallel = along;
+  orthogonal = *this - along;
+}
+
 HRESULT VYKMathVector::Normalize() {
   if (!IsFinite()) return E_FAIL;
   if (_x == 0.0 && _y == 0.0 && _z == 0.0) return E_FAIL;

@@ -16,6 +16,11 @@ namespace vyknuk {
 std::string FormatValue(double value);
 // The name of a relation of the engine for the journal: "(null)" for none.
 std::string RelationName(VYKINukRelation* relation);
+// A new formula (a new reference), inactive, named `name`.
+VYKINukRelation* NewFormula(const std::string& name, const VYKUnicodeString& body, VYKBaseUnknown* output,
+                            const VYKListValVYKBaseUnknown_var& inputs);
+// The factor of a body "a1*" followed by a number and nothing else; false for any other body.
+bool ParseStepFormula(const std::string& body, double& factor);
 
 class Manipulator : public VYKIParmManipulator {
   VYKDeclareClass;

@@ -2,12 +2,16 @@
 // the engine for a feature to be a parameter driven (or not) by a relation.
 #include "VYKNukEngine.h"
 
+#include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "VYKBaseUnknown_WR.h"
 #include "VYKFillDictionary.h"
 #include "VYKINukNaming.h"
 #include "VYKINukParm.h"
+#include "VYKIParmAsStored.h"
 #include "VYKISpecObject.h"
 #include "VYKMetaClass.h"
 #include "VYKNukParmInternals.h"
@@ -27,7 +31,36 @@ class VYKNukRelationImpl : public VYKINukRelation {
 
  public:
   explicit VYKNukRelationImpl(std::string name) : _name(std::move(name)) {}
+  VYKNukRelationImpl(std::string name, const VYKUnicodeString& body, VYKBaseUnknown* output,
+                     const VYKListValVYKBaseUnknown_var& inputs)
+      : _name(std::move(name)), _body(body), _output(output) {
+    for (int i = 1; i <= inputs.Size(); ++i) _inputs.emplace_back(inputs[i].Get());
+  }
   const std::string& Name() const { return _name; }
+
+  HRESULT Activate(VYKBoolean active) override {
+    VYK_OBSERVE("VYKINukRelation::Activate", _name, std::to_string(active ? 1 : 0));
+    _active = active ? 1 : 0;
+    return S_OK;
+  }
+  VYKBoolean IsActivated() override { return _active; }
+  HRESULT Evaluate(void*) override {
+    VYK_OBSERVE("VYKINukRelation::Evaluate", _name);
+    if (!_active) return S_FALSE;
+    double factor = 0.0;
+    if (!vyknuk::ParseStepFormula(_body.ToStdString(), factor) || _inputs.empty()) return S_FALSE;
+    VYKIParmAsStored_var step(_inputs.front().Get());
+    VYKIParmAsStored_var output(_output.Get());
+    if (!step || !output) return S_FALSE;
+    return output->ValuateStored(step->ValueStored() * factor);
+  }
+  VYKUnicodeString Body() override { return _body; }
+  VYKListValVYKBaseUnknown_var Inputs() override {
+    VYKListValVYKBaseUnknown_var inputs;
+    for (const VYKBaseUnknown_WR& input : _inputs) inputs.Append(input.Get());
+    return inputs;
+  }
+  VYKBaseUnknown_var Output() override { return _output.Get(); }
 
  protected:
   HRESULT QueryOwnInterface(const IID& iid, void** out) override {
@@ -37,6 +70,11 @@ class VYKNukRelationImpl : public VYKINukRelation {
 
  private:
   std::string _name;
+  VYKUnicodeString _body;
+  // The output drives back to its relation: held weakly, so that neither keeps the other.
+  VYKBaseUnknown_WR _output;
+  std::vector<VYKBaseUnknown_WR> _inputs;
+  VYKBoolean _active = 0;
 };
 VYKImplementClass(VYKNukRelationImpl, 1, VYKBaseUnknown, "VYKNull", "VYKParamEngineItf")
 
@@ -55,6 +93,20 @@ class VYKNukNamingRelationImpl : public VYKNukRelationImpl, public VYKINukNaming
 VYKImplementClass(VYKNukNamingRelationImpl, 1, VYKNukRelationImpl, "VYKNull", "VYKParamEngineItf")
 
 }  // namespace
+
+VYKINukRelation* vyknuk::NewFormula(const std::string& name, const VYKUnicodeString& body, VYKBaseUnknown* output,
+                                    const VYKListValVYKBaseUnknown_var& inputs) {
+  return new VYKNukRelationImpl(name, body, output, inputs);
+}
+
+bool vyknuk::ParseStepFormula(const std::string& body, double& factor) {
+  static const std::string prefix = "a1*";
+  if (body.compare(0, prefix.size(), prefix) != 0 || body.size() == prefix.size()) return false;
+  const char* number = body.c_str() + prefix.size();
+  char* end = nullptr;
+  factor = std::strtod(number, &end);
+  return end && *end == '\0';
+}
 
 std::string vyknuk::RelationName(VYKINukRelation* relation) {
   if (!relation) return "(null)";

@@ -9,7 +9,6 @@
 
 VYKImplementInterface(VYKIDimLiveEdition, VYKBaseUnknown)
 VYKImplementInterface(VYKINukVisitor, VYKBaseUnknown)
-VYKImplementInterface(VYKIParmPublisher, VYKBaseUnknown)
 
 namespace {
 
@@ -45,32 +44,20 @@ void Visit(VYKISpecObject* feature, VYKINukVisitor* visitor, bool recursive, int
   delete components;
 }
 
-class PublisherExt : public VYKIParmPublisher {
-  VYKDeclareClass;
-
- public:
-  HRESULT VisitChildren(VYKINukVisitor* visitor, int recursive) override {
-    VYKISpecObject_var self(GetImpl());
-    VYK_OBSERVE("VYKIParmPublisher::VisitChildren", self->GetName().ToStdString(), std::to_string(recursive));
-    if (!visitor) return E_FAIL;
-    Visit(self, visitor, recursive != 0, 0);
-    return S_OK;
-  }
-
- protected:
-  HRESULT QueryOwnInterface(const IID& iid, void** out) override {
-    if (SUCCEEDED(VYKAnswer<VYKIParmPublisher>(this, iid, out))) return S_OK;
-    return VYKBaseUnknown::QueryOwnInterface(iid, out);
-  }
-};
-VYKImplementClass(PublisherExt, 2, VYKBaseUnknown, "HUXGeom", "VYKParamEngineItf")
-VYKFillDictionary g_registerPublisher(PublisherExt::MetaObject(), VYKIParmPublisher::MetaObject(),
-                                      &VYKCreateBOA<PublisherExt>);
-
 // Interfaces that callers find only by name have their metaclass from the start.
 [[maybe_unused]] VYKMetaClass* g_dimLiveEditionMeta = VYKIDimLiveEdition::MetaObject();
 
 }  // namespace
+
+// What the geometric features' publisher visits (VYKIParmPublisher::VisitChildren).
+HRESULT VYKNukVisitPublished(VYKBaseUnknown* publisher, VYKINukVisitor* visitor, int recursive) {
+  VYKISpecObject_var self(publisher);
+  VYK_OBSERVE("VYKIParmPublisher::VisitChildren", self ? self->GetName().ToStdString() : std::string(),
+              std::to_string(recursive));
+  if (!visitor || !self) return E_FAIL;
+  Visit(self, visitor, recursive != 0, 0);
+  return S_OK;
+}
 
 VYKINukVisitor* VYKNukCreateStandardVisitor(const IID& iid, VYKListValVYKBaseUnknown_var& collected) {
   return new StandardVisitor(iid, collected);

@@ -7,6 +7,7 @@
 #include "VYKISpecObject.h"
 #include "VYKListVal.h"
 #include "VYKListValVYKISpecObject_var.h"
+#include "VYKMathVector.h"
 #include "VYKSmartPtr.h"
 #include "VYKUnicodeString.h"
 

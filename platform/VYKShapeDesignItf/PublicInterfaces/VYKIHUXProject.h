@@ -7,4 +7,6 @@ class VYKExport VYKIHUXProject : public virtual VYKBaseUnknown {
 
  public:
   VYK_HUX_SETTERS_VYKIHUXProject(VYK_HUX_PURE_SETTER)
+      // The support the element is projected on ("Support"); empty when unset.
+      virtual VYKISpecObject_var GetSupport() = 0;
 };

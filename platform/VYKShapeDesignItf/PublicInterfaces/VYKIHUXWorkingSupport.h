@@ -17,9 +17,12 @@ class VYKExport VYKIHUXWorkingSupport : public virtual VYKBaseUnknown {
   virtual HRESULT SetActiveGrid(int activeGrid) = 0;
   virtual VYKIHUXGrid_var GetActiveGrid() = 0;
   virtual HRESULT SetGridIn(const VYKISpecObject_var& gridIn) = 0;
-  // Item `index` (1 to 6) of "GeometricData": E_FAIL, `data` empty, for another index or an
-  // item not set.
-  virtual HRESULT GetGeometricData(int index, VYKISpecObject_var& data) = 0;
+  // Journaled: the geometric element at 1-based `index` of "GeometricData" (1 and 2 the grid
+  // lines along the first and the second direction, 3 the reference point of grid points);
+  // E_FAIL, and `element` emptied, when that place is missing or empty.
+  virtual HRESULT GetGeometricData(int index, VYKISpecObject_var& element) = 0;
+  // What "Support" and "GridIn" hold; empty when unset.
+  virtual VYKISpecObject_var GetSupport() = 0;
   // Its "GridIn"; empty when not set.
   virtual VYKISpecObject_var GetGridIn() = 0;
 };

@@ -30,11 +30,12 @@ std::string NameOf(VYKBaseUnknown* obj) {
 
 // One argument of a setter call, with the role it is written to.
 struct KindArg {
-  enum class Kind { Object, Integer, Real, Names } kind;
+  enum class Kind { Object, Integer, Real, Names, Vector } kind;
   VYKBaseUnknown* object = nullptr;
   int integer = 0;
   double real = 0.0;
   const VYKListValVYKUnicodeString* names = nullptr;
+  double vector[3] = {0.0, 0.0, 0.0};
   const char* role = "";
 
   std::string Text() const {
@@ -53,6 +54,11 @@ struct KindArg {
         std::string text;
         for (int i = 1; i <= names->Size(); ++i) text += (i > 1 ? ", \"" : "\"") + (*names)[i].ToStdString() + "\"";
         return text;
+      }
+      case Kind::Vector: {
+        std::ostringstream text;
+        text << "(" << vector[0] << ", " << vector[1] << ", " << vector[2] << ")";
+        return text.str();
       }
     }
     return {};
@@ -96,6 +102,31 @@ template <class I>
   arg.role = role;
   return arg;
 }
+
+[[maybe_unused]] KindArg KindArgOf(const VYKMathVector& value, const char* role) {
+  KindArg arg{KindArg::Kind::Vector};
+  arg.vector[0] = value.GetX();
+  arg.vector[1] = value.GetY();
+  arg.vector[2] = value.GetZ();
+  arg.role = role;
+  return arg;
+}
+
+// The operations of a kind interface besides its setters: the readers a few kinds answer from
+// their own attributes. A kind without readers has none.
+template <class Itf>
+class KindReaders : public Itf {};
+
+template <>
+class KindReaders<VYKIHUXProject> : public VYKIHUXProject {
+ public:
+  VYKISpecObject_var GetSupport() override {
+    VYKISpecAttrAccess_var access(GetImpl());
+    VYKISpecAttrKey_var key = VYKISpecAttrKey_var::Adopt(access ? access->GetAttrKey("Support") : nullptr);
+    if (!key || !access->IsValuated(key)) return nullptr;
+    return VYKISpecObject_var::Adopt(access->GetSpecObject(key, 0));
+  }
+};
 
 // Where an attribute of the kind lives: on the feature itself, or on its type object (the
 // sub-typed families keep their kinds' inputs there). Keys are asked by name: the roles are the
@@ -238,7 +269,7 @@ int Register(VYKMetaClass* implementation, VYKMetaClass* itf, const char* lateTy
 #define VYK_HUX_KIND_READING(Itf, LateType) \
   VYK_HUX_RECORDING_CLASS(Itf, LateType, VYK_HUX_READERS_##Itf(VYK_HUX_RECORDING_READER))
 #define VYK_HUX_RECORDING_CLASS(Itf, LateType, Readers)                                      \
-  class VYKHUXRecording##Itf : public Itf {                                                  \
+  class VYKHUXRecording##Itf : public KindReaders<Itf> {                                     \
     VYKDeclareClass;                                                                         \
                                                                                              \
    public:                                                                                   \

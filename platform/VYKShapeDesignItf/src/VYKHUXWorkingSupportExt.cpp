@@ -102,17 +102,25 @@ class WorkingSupportExt : public VYKIHUXWorkingSupport {
   HRESULT SetGridIn(const VYKISpecObject_var& gridIn) override {
     return SetObject("VYKIHUXWorkingSupport::SetGridIn", "GridIn", gridIn);
   }
-  HRESULT GetGeometricData(int index, VYKISpecObject_var& data) override {
+  HRESULT GetGeometricData(int index, VYKISpecObject_var& element) override {
+    element = nullptr;
+    HRESULT status = S_OK;
+    VYK_OBSERVE_STATUS(status, "VYKIHUXWorkingSupport::GetGeometricData", NameOf(GetImpl()), std::to_string(index));
+    if (FAILED(status)) return status;
     VYKISpecAttrAccess_var access(GetImpl());
-    data = index >= 1 && index <= 6 ? GetAtPosition(access, KeyOf(access, "GeometricData"), index) : nullptr;
-    return data ? S_OK : E_FAIL;
+    element = GetAtPosition(access, KeyOf(access, "GeometricData"), index);
+    return element ? S_OK : E_FAIL;
   }
-  VYKISpecObject_var GetGridIn() override {
-    VYKISpecAttrAccess_var access(GetImpl());
-    return GetSingle(access, KeyOf(access, "GridIn"));
-  }
+  VYKISpecObject_var GetSupport() override { return Held("Support"); }
+  VYKISpecObject_var GetGridIn() override { return Held("GridIn"); }
 
  private:
+  VYKISpecObject_var Held(const char* attribute) {
+    VYKISpecAttrAccess_var access(GetImpl());
+    VYKISpecAttrKey_var key = KeyOf(access, attribute);
+    if (!key || !access->IsValuated(key)) return nullptr;
+    return VYKISpecObject_var::Adopt(access->GetSpecObject(key, 0));
+  }
   HRESULT SetObject(const char* operation, const char* attribute, const VYKISpecObject_var& value) {
     HRESULT status = S_OK;
     VYK_OBSERVE_STATUS(status, operation, NameOf(GetImpl()), NameOf(value));
@@ -189,8 +197,25 @@ class CartesianGridExt : public VYKIHUXCartesianGrid {
     }
     return VYKIHUXDirection_var(VYKISpecObject_var::Adopt(access->GetSpecObject(key, 0)));
   }
+  HRESULT GetAxis(VYKMathPoint& origin, VYKMathVector& first, VYKMathVector& second) override {
+    VYKISpecAttrAccess_var access(GetImpl());
+    VYKISpecAttrKey_var key = KeyOf(access, "GridParams");
+    if (!key || access->GetListSize(key) < 9) return S_FALSE;
+    double v[9];
+    for (int i = 0; i < 9; ++i) v[i] = access->GetDouble(key, i + 1);
+    origin.SetCoord(v[0], v[1], v[2]);
+    first.SetCoord(v[3], v[4], v[5]);
+    second.SetCoord(v[6], v[7], v[8]);
+    return S_OK;
+  }
+  VYKINukParm_var GetStepParameter1() override { return StepAt(1); }
+  VYKINukParm_var GetStepParameter3() override { return StepAt(3); }
 
  private:
+  VYKINukParm_var StepAt(int position) {
+    VYKISpecAttrAccess_var access(GetImpl());
+    return VYKINukParm_var(GetAtPosition(access, KeyOf(access, "Steps"), position));
+  }
   HRESULT Step(const char* setter, int position, const VYKINukParm_var& step) {
     const std::string operation = std::string("VYKIHUXCartesianGrid::") + setter;
     VYKINukParm_var parm(step);

@@ -151,6 +151,8 @@ class SpecObject : public VYKISpecObject,
 
   // VYKISpecObject
   VYKUnicodeString GetName() override { return VYKUnicodeString(_name); }
+  // The linkable object's names keep their default answers.
+  using VYKILinkableObject::GetName;
   void SetName(const VYKUnicodeString& name) override { _name = name.ToStdString(); }
   VYKUnicodeString GetDisplayName() override {
     return VYKUnicodeString(_rare && !_rare->display.empty() ? _rare->display : _name);
@@ -165,6 +167,7 @@ class SpecObject : public VYKISpecObject,
   VYKISpecAttrKey* AddAttribute(const VYKUnicodeString& name, int kind, int mode) override;
   void SetUpToDate(int upToDate) override;
   int IsUpToDate() override { return _upToDate ? 1 : 0; }
+  HRESULT Update(const VYKBaseUnknown_var& context) override;
   void ChangeFather(const VYKUnicodeString& oldAttribute, VYKISpecObject* newFather,
                     const VYKUnicodeString& newAttribute) override;
 

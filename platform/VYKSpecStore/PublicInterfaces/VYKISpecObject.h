@@ -39,6 +39,9 @@ class VYKExport VYKISpecObject : public virtual VYKBaseUnknown {
   // date. A feature counts as up to date until it is marked otherwise.
   virtual void SetUpToDate(int upToDate) = 0;
   virtual int IsUpToDate() = 0;
+  // Journaled: builds the feature (the stand-in builds no geometry) and marks it up to date.
+  // The argument is the real modeler's update context; empty asks for a plain update.
+  virtual HRESULT Update(const VYKBaseUnknown_var& context) = 0;
   // Moves this feature from its father's aggregating attribute `oldAttribute` to the attribute
   // `newAttribute` of `newFather` (appended to a list). A feature without a father is only
   // added. A platform error, with nothing moved, when `newFather` is null or not a feature of

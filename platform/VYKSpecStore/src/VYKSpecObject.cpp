@@ -258,6 +258,14 @@ void SpecObject::SetUpToDate(int upToDate) {
   _upToDate = upToDate != 0;
 }
 
+HRESULT SpecObject::Update(const VYKBaseUnknown_var& context) {
+  HRESULT status = S_OK;
+  VYK_OBSERVE_STATUS(status, "VYKISpecObject::Update", _name, context ? std::string("context") : std::string("(null)"));
+  if (FAILED(status)) return status;
+  _upToDate = true;
+  return S_OK;
+}
+
 void SpecObject::ChangeFather(const VYKUnicodeString& oldAttribute, VYKISpecObject* newFather,
                               const VYKUnicodeString& newAttribute) {
   const std::string from = oldAttribute.ToStdString(), to = newAttribute.ToStdString();

@@ -54,6 +54,7 @@ class VYKExport VYKBaseUnknown {
 
  private:
   friend class VYKExtensionKit;
+  friend class VYKBaseUnknown_WR;
   HRESULT QueryLocal(const IID& iid, void** out);
   void DestroyExtensions();
 
@@ -61,6 +62,7 @@ class VYKExport VYKBaseUnknown {
   bool _dying = false;
   bool _immortal = false;
   bool _tearOff = false;
+  bool _weaklyHeld = false;                // a weak reference was pointed at it: it tells them when it goes
   VYKBaseUnknown* _outer = nullptr;        // the extended object, for extensions
   VYKExtensionSet* _extensions = nullptr;  // extensions (of a primary) or ties (of an extension)
 };

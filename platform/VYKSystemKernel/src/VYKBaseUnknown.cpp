@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "VYKBaseUnknown_WR.h"
 #include "VYKDictionaryCache.h"
 #include "VYKFillDictionary.h"
 #include "VYKMetaClass.h"
@@ -121,6 +122,7 @@ ULONG VYKBaseUnknown::Release() {
   if (_dying) return 1;  // references taken and dropped by extensions during teardown
   if (--_refCount > 0) return _refCount;
   _dying = true;
+  if (_weaklyHeld) VYKBaseUnknown_WR::Expire(this);
   DestroyExtensions();
   VYKBaseUnknown* outer = _tearOff ? _outer : nullptr;
   delete this;

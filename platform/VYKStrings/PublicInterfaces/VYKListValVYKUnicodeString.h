@@ -1,0 +1,5 @@
+#pragma once
+#include "VYKListVal.h"
+#include "VYKUnicodeString.h"
+
+using VYKListValVYKUnicodeString = VYKListVal<VYKUnicodeString>;
