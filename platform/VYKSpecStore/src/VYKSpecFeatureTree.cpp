@@ -6,6 +6,7 @@
 
 #include "VYKFillDictionary.h"
 #include "VYKIDescendants.h"
+#include "VYKISpecScan.h"
 #include "VYKInterfaceLookup.h"
 #include "VYKPlatformHooks.h"
 #include "VYKSpecStoreInternals.h"
@@ -85,6 +86,27 @@ void Container::Forget(SpecObject* feature) {
 
 namespace {
 
+// The features `feature` aggregates (for the part, its feature list), in order.
+VYKListValVYKISpecObject_var ChildrenOf(VYKBaseUnknown* feature) {
+  VYKListValVYKISpecObject_var* listed = nullptr;
+  VYKISpecScan_var scan(feature);
+  if (scan) scan->ListFeatures(listed);
+  VYKListValVYKISpecObject_var children;
+  if (listed) {
+    children = *listed;
+    delete listed;
+  }
+  return children;
+}
+
+void AppendDescendants(VYKBaseUnknown* feature, const IID& iid, VYKListValVYKISpecObject_var& out) {
+  const VYKListValVYKISpecObject_var children = ChildrenOf(feature);
+  for (int i = 1; i <= children.Size(); ++i) {
+    if (VYKAnswersInterface(children[i], iid)) out.Append(children[i]);
+    AppendDescendants(children[i], iid, out);
+  }
+}
+
 // The part's children are the features of its feature list.
 class PartDescendants : public VYKIDescendants {
   VYKDeclareClass;
@@ -99,6 +121,11 @@ class PartDescendants : public VYKIDescendants {
       VYKISpecObject_var child = VYKISpecObject_var::Adopt(access->GetSpecObject(key, i));
       if (VYKAnswersInterface(child, *iid)) children.Append(child);
     }
+  }
+
+  void GetAllChildren(const char* interfaceName, VYKListValVYKISpecObject_var& children) override {
+    const IID* iid = VYKFindInterfaceId(interfaceName);
+    if (iid) AppendDescendants(GetImpl(), *iid, children);
   }
 
   void AddChild(VYKISpecObject* child, int position) override {
@@ -127,3 +154,48 @@ HRESULT VYKSpecRemoveFeature(VYKISpecObject* feature) {
   f->RemoveFromStore();
   return S_OK;
 }
+
+namespace vykspec {
+namespace {
+
+// A geometric feature's children are the features it aggregates; it takes no child of a
+// client's.
+class GeometryDescendants : public VYKIDescendants {
+  VYKDeclareClass;
+
+ public:
+  void GetDirectChildren(const char* interfaceName, VYKListValVYKISpecObject_var& children) override {
+    const IID* iid = VYKFindInterfaceId(interfaceName);
+    if (!iid) return;
+    const VYKListValVYKISpecObject_var all = ChildrenOf(GetImpl());
+    for (int i = 1; i <= all.Size(); ++i)
+      if (VYKAnswersInterface(all[i], *iid)) children.Append(all[i]);
+  }
+  void GetAllChildren(const char* interfaceName, VYKListValVYKISpecObject_var& children) override {
+    const IID* iid = VYKFindInterfaceId(interfaceName);
+    if (iid) AppendDescendants(GetImpl(), *iid, children);
+  }
+  void AddChild(VYKISpecObject* child, int position) override {
+    auto* feature = dynamic_cast<SpecObject*>(GetImpl());
+    VYK_OBSERVE("VYKIDescendants::AddChild", feature->GetName().ToStdString(),
+                child ? child->GetName().ToStdString() : std::string("(null)"), std::to_string(position));
+    feature->InsertComponent("FtrList", child ? dynamic_cast<SpecObject*>(child->GetImpl()) : nullptr,
+                             position);
+  }
+
+ protected:
+  HRESULT QueryOwnInterface(const IID& iid, void** out) override {
+    if (SUCCEEDED(VYKAnswer<VYKIDescendants>(this, iid, out))) return S_OK;
+    return VYKBaseUnknown::QueryOwnInterface(iid, out);
+  }
+};
+// Callers name the store's own interfaces too ("VYKISpecObject" for every child): their
+// identifiers are known by name from the start.
+const int g_namedInterfaces = (VYKISpecObject::MetaObject(), VYKISpecAttrAccess::MetaObject(), 0);
+
+VYKImplementClass(GeometryDescendants, 2, VYKBaseUnknown, "HUXGeom", "VYKSpecStore")
+VYKFillDictionary g_registerGeometryDescendants(GeometryDescendants::MetaObject(), VYKIDescendants::MetaObject(),
+                                                &VYKCreateBOA<GeometryDescendants>);
+
+}  // namespace
+}  // namespace vykspec
