@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "TIE_VYKINukParm.h"
 #include "VYKFillDictionary.h"
 #include "VYKINukNaming.h"
 #include "VYKINukParm.h"
@@ -12,7 +13,6 @@
 #include "VYKMetaClass.h"
 #include "VYKNukParmFeatureSimple.h"
 #include "VYKNukParmInternals.h"
-#include "TIE_VYKINukParm.h"
 #include "VYKPlatformHooks.h"
 
 VYKImplementInterface(VYKINukNaming, VYKBaseUnknown)

@@ -179,8 +179,7 @@ class GeometryDescendants : public VYKIDescendants {
     auto* feature = dynamic_cast<SpecObject*>(GetImpl());
     VYK_OBSERVE("VYKIDescendants::AddChild", feature->GetName().ToStdString(),
                 child ? child->GetName().ToStdString() : std::string("(null)"), std::to_string(position));
-    feature->InsertComponent("FtrList", child ? dynamic_cast<SpecObject*>(child->GetImpl()) : nullptr,
-                             position);
+    feature->InsertComponent("FtrList", child ? dynamic_cast<SpecObject*>(child->GetImpl()) : nullptr, position);
   }
 
  protected:
