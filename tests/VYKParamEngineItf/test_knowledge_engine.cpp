@@ -221,20 +221,21 @@ TEST_F(KnowledgeEngine, ParametersGoWithTheirDocument) {
 }
 
 // Features declared a parameter type stand for themselves: no value, but their flags and
-// manipulator behave as any parameter's.
+// manipulator behave as any parameter's. (A direction: the library serves points as parameters
+// of its own.)
 TEST_F(KnowledgeEngine, FeatureParametersHoldNoValueOfTheirOwn) {
-  VYKNukEngine::DeclareParameterType("HUXPoint");
+  VYKNukEngine::DeclareParameterType("HUXDirection");
   Part part;
   VYKICatalog_var::Adopt(VYKICatalogManager_var(part.cont)->OpenCatalog("VYKHybridShape.feat", "VYKIContainer"));
-  VYKISpecObject_var point = VYKISpecObject_var::Adopt(
-      VYKIKRVFeatureFactory_var(part.cont)->InstanciateStartUp("HUXPoint", "VYKHybridShape.feat", ""));
-  VYKINukParm_var parm(point);
+  VYKISpecObject_var direction = VYKISpecObject_var::Adopt(
+      VYKIKRVFeatureFactory_var(part.cont)->InstanciateStartUp("HUXDirection", "VYKHybridShape.feat", ""));
+  VYKINukParm_var parm(direction);
   ASSERT_TRUE(parm);
-  EXPECT_EQ(parm->Name().ToStdString(), point->GetName().ToStdString());
+  EXPECT_EQ(parm->Name().ToStdString(), direction->GetName().ToStdString());
   EXPECT_EQ(parm->Type().ToStdString(), "Feature");
   EXPECT_FALSE(parm->Value());
   EXPECT_EQ(parm->Valuate(1.0), E_FAIL);
-  EXPECT_FALSE(VYKIParmAsStored_var(point));
+  EXPECT_FALSE(VYKIParmAsStored_var(direction));
   EXPECT_EQ(parm->UserAccess(), 1);
   parm->SetUserAccess(0);
   parm->SetHidden(1);

@@ -19,6 +19,7 @@
 #include "VYKIPrtContainer.h"
 #include "VYKNukEngine.h"
 #include "VYKTesting.h"
+#include "VYKTezFactoryUtilities.h"
 #include "VYKTezRepBRepAccessImpl.h"
 #include "factory_test_support.h"
 
@@ -220,9 +221,10 @@ TEST_F(GridSubElements, TheCountIsWrittenWithSixSignificantDigits) {
 // Steps that hold no stored value count 0.
 TEST_F(GridSubElements, AStepWithoutAStoredValueCountsZero) {
   GridPart part;
-  // A feature that is a parameter of the engine's own but holds no value.
-  VYKNukEngine::DeclareParameterType("HUXZeroDim");
-  VYKISpecObject_var notStored = part.factory->CreateZeroDim();
+  // A feature that is a parameter of the engine's own but holds no value (a direction: the
+  // dimension types are the library's own knowledge parameters).
+  VYKNukEngine::DeclareParameterType("HUXDirection");
+  VYKISpecObject_var notStored = VYKTezFactoryUtilities::InstanciateHUXStartUp("HUXDirection", part.cont);
   ASSERT_TRUE(VYKINukParm_var(notStored));
   part.grid->SetStepParameter1(VYKINukParm_var(notStored));
   VYKISpecObject_var line = part.subElements->CreateGridTranslateElement(part.Pick(GridPart::At(3, 0), 2));

@@ -482,6 +482,8 @@ TEST_F(LineCreators, TheExplicitAxisFollowsItsReferenceNumber) {
         "VYKIPGMTopWire::Run(VYKGeoFactory; configuration, Line.1 [0, 1] 1)"};
     if (c.fixed) {
       expected.push_back("VYKIBloc::SetFixStatus(HUXAxisExplicit.1; 1)");
+      // Lines are knowledge parameters: the datum test asks the parameter for its relation.
+      expected.push_back("VYKINukParm::Relation(HUXAxisExplicit.1)");
       expected.push_back("VYKISpecObject::AddAttribute(HUXAxisExplicit.1; fixed, 28, 0)");
       expected.push_back("VYKISpecAttrAccess::SetInteger(HUXAxisExplicit.1; fixed, 1, 0)");
     }

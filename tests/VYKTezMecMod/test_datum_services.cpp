@@ -191,6 +191,9 @@ TEST_F(DatumServices, IsADatumOfADatumDrivenByANamingRelationIsZero) {
     VYKISpecObject_var point = part.Make(c.drive == NotAParameter ? "HUXPoint" : "TestKnowledgePoint",
                                          c.drive == NotAParameter ? kMain : "TestDatumParm.feat");
     ASSERT_TRUE(point);
+    // Points are knowledge parameters: the one that is not refuses the interface.
+    vyktest::FaultPlan plan;
+    if (c.drive == NotAParameter) plan.Refuse(point, "VYKINukParm");
     ASSERT_EQ(!VYKINukParm_var(point), c.drive == NotAParameter);
     if (c.drive == PlainRelation || c.drive == NamingRelation) {
       VYKINukRelation_var relation =

@@ -421,7 +421,7 @@ TEST_F(TreeServices, UselessComponentsAreRemovedByWhoPointsToThem) {
   VYKISpecObject_var G = part.Make("HUXPoint");
   VYKISpecObject_var onlyG = part.Parameter("OnlyG", false), twoOutside = part.Parameter("TwoOutside", false),
                      viaRelation = part.Parameter("ViaRelation", false), viaBRep = part.Parameter("ViaBRep", false),
-                     oneOutside = part.Parameter("OneOutside", false), line = part.Make("HUXLine"),
+                     oneOutside = part.Parameter("OneOutside", false), line = part.Make("HUXDirection"),
                      brep = part.MakeModeler("BRepFeature");
   for (VYKISpecObject* c :
        {onlyG.Get(), twoOutside.Get(), viaRelation.Get(), viaBRep.Get(), oneOutside.Get(), line.Get(), brep.Get()})
@@ -440,7 +440,8 @@ TEST_F(TreeServices, UselessComponentsAreRemovedByWhoPointsToThem) {
   std::unique_ptr<VYKListValVYKBaseUnknown_var> left(
       VYKISpecAttrAccess_var(G)->ListValues(hux_test::Key(G, "Component"), 0));
   // Kept: pointed to by two outside features, by one outside feature, and what is neither a
-  // parameter nor a B-Rep feature.
+  // parameter nor a B-Rep feature (a direction: lines, planes and points are knowledge
+  // parameters).
   EXPECT_EQ(Names(left.get()), (Strings{NameOf(twoOutside), NameOf(oneOutside), NameOf(line)}));
 }
 

@@ -45,5 +45,13 @@ class VYKExport VYKINukParm : public virtual VYKBaseUnknown {
   virtual VYKIParmManipulator_var Manipulator() = 0;
   virtual VYKBoolean IsHidden() = 0;
   virtual HRESULT SetHidden(VYKBoolean hidden) = 0;
+
+  // Gives the parameter a new name. Journaled.
+  virtual HRESULT Rename(const VYKUnicodeString& name) = 0;
+  // Sets the value from its text (a number in the engine's units); E_FAIL for a parameter that
+  // holds no value or a text that is no number. Journaled.
+  virtual HRESULT SetParmValue(const VYKUnicodeString& value) = 0;
+  // Takes the value back to the parameter's first one; S_OK. Journaled.
+  virtual HRESULT ResetParm() = 0;
 };
 VYKDeclareHandler(VYKINukParm);

@@ -5,6 +5,7 @@
 // and converted for the engine's units.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 
@@ -13,8 +14,10 @@
 #include "VYKINukParm.h"
 #include "VYKINukParmFactory.h"
 #include "VYKIParmAsStored.h"
+#include "VYKIParmEvents.h"
 #include "VYKMetaClass.h"
 #include "VYKNukParmInternals.h"
+#include "VYKParmNotification.h"
 #include "VYKPlatformHooks.h"
 #include "VYKPlatformMarkers.h"
 #include "VYKSpecStoreInternals.h"
@@ -144,11 +147,59 @@ class VYKNukInstImpl : public VYKINukInst {
 };
 VYKImplementClass(VYKNukInstImpl, 1, VYKBaseUnknown, "VYKNull", "VYKParamEngineItf")
 
-// VYKINukParm and VYKIParmAsStored of a parameter object ("VYKParm" and its sub-types).
-class VYKNukParmValue : public VYKINukParm, public VYKIParmAsStored {
+constexpr const char* kRenameEvent = "VYKParmRenameNotification";
+constexpr const char* kChangeValueEvent = "VYKParmChangeValueNotification";
+constexpr const char* kChangeVisuEvent = "VYKParmChangeVisuNotification";
+constexpr const char* kDeleteEvent = "VYKParmDeleteNotification";
+
+// VYKINukParm, VYKIParmAsStored and VYKIParmEvents of a parameter object ("VYKParm" and its
+// sub-types). A new value, however given, sends the change-value event.
+class VYKNukParmValue : public VYKINukParm, public VYKIParmAsStored, public VYKIParmEvents {
   VYKDeclareClass;
 
  public:
+  ~VYKNukParmValue() override {
+    if (_manager) _manager->Release();
+  }
+  HRESULT Rename(const VYKUnicodeString& name) override {
+    VYK_OBSERVE("VYKINukParm::Rename", OwnName(), name.ToStdString());
+    vykspec::SpecObject* self = Self();
+    if (!self) return E_FAIL;
+    self->SetName(name);
+    return S_OK;
+  }
+  HRESULT SetParmValue(const VYKUnicodeString& value) override {
+    const std::string text = value.ToStdString();
+    VYK_OBSERVE("VYKINukParm::SetParmValue", OwnName(), text);
+    char* end = nullptr;
+    const double number = std::strtod(text.c_str(), &end);
+    if (text.empty() || !end || *end != '\0') return E_FAIL;
+    return Store(number * Kind().storedPerEngineUnit);
+  }
+  HRESULT ResetParm() override {
+    VYK_OBSERVE("VYKINukParm::ResetParm", OwnName());
+    return Store(_first);
+  }
+
+  // VYKIParmEvents
+  void AddSubscription(VYKBaseUnknown* subscriber, const char* event, VYKSubscriberMethod method,
+                       VYKBaseUnknown* clientData) override {
+    GetCallbackManager()->AddSubscription(subscriber, event, method, clientData);
+  }
+  void RemoveSubscriptionsOn(VYKBaseUnknown* subscriber) override {
+    if (_manager) _manager->RemoveSubscriptionsOn(subscriber);
+  }
+  VYKCallbackManager* GetCallbackManager() override {
+    if (!_manager) _manager = new VYKCallbackManager(GetImpl());
+    return _manager;
+  }
+  const char* GetRenameNotification() override { return kRenameEvent; }
+  const char* GetChangeValueNotification() override { return kChangeValueEvent; }
+  const char* GetChangeVisuNotification() override { return kChangeVisuEvent; }
+  const char* GetDeleteNotification() override { return kDeleteEvent; }
+  void SendChangeVisuNotification() override { Send(kChangeVisuEvent); }
+  void SendChangeValueNotification() override { Send(kChangeValueEvent); }
+
   VYKUnicodeString Name() override { return VYKUnicodeString(OwnName()); }
   VYKUnicodeString Type() override { return VYKUnicodeString(Kind().typeName); }
 
@@ -203,7 +254,8 @@ class VYKNukParmValue : public VYKINukParm, public VYKIParmAsStored {
 
   // The first value and flags, given by the factory when it makes the parameter.
   void Initialise(double engineValue) {
-    Store(engineValue * Kind().storedPerEngineUnit);
+    _first = engineValue * Kind().storedPerEngineUnit;
+    Store(_first);
     WriteInteger(kUserAccess, 1);
     WriteBoolean(kVisible, 0);
     WriteBoolean(kHidden, 0);
@@ -211,7 +263,7 @@ class VYKNukParmValue : public VYKINukParm, public VYKIParmAsStored {
 
  protected:
   HRESULT QueryOwnInterface(const IID& iid, void** out) override {
-    if (SUCCEEDED((VYKAnswer<VYKINukParm, VYKIParmAsStored>(this, iid, out)))) return S_OK;
+    if (SUCCEEDED((VYKAnswer<VYKINukParm, VYKIParmAsStored, VYKIParmEvents>(this, iid, out)))) return S_OK;
     return VYKBaseUnknown::QueryOwnInterface(iid, out);
   }
 
@@ -253,9 +305,19 @@ class VYKNukParmValue : public VYKINukParm, public VYKIParmAsStored {
   HRESULT Store(double stored) {
     vykspec::SpecObject* self = Self();
     if (!self) return E_FAIL;
-    Unobserved quiet;
-    self->SetDouble(Key(self, kValue), stored, 0);
+    {
+      Unobserved quiet;
+      self->SetDouble(Key(self, kValue), stored, 0);
+    }
+    Send(kChangeValueEvent);
     return S_OK;
+  }
+  // Only a parameter that someone subscribed to has a manager to send with.
+  void Send(const char* event) {
+    if (!_manager) return;
+    auto* notification = new VYKParmNotification(GetImpl());
+    _manager->DispatchCallbacks(event, notification, _manager);
+    notification->Release();
   }
   int ReadInteger(Attribute name) {
     vykspec::SpecObject* self = Self();
@@ -285,12 +347,16 @@ class VYKNukParmValue : public VYKINukParm, public VYKIParmAsStored {
   const ParmKind* _kind = nullptr;
   vyknuk::ManipulatorSlot _manipulator;
   VYKINukRelation_var _relation;
+  VYKCallbackManager* _manager = nullptr;
+  double _first = 0.0;
 };
 VYKImplementClass(VYKNukParmValue, 2, VYKBaseUnknown, "VYKParm", "VYKParamEngineItf")
 
 VYKFillDictionary g_parmValue(VYKNukParmValue::MetaObject(), VYKINukParm::MetaObject(), &VYKCreateBOA<VYKNukParmValue>);
 VYKFillDictionary g_parmValueAsStored(VYKNukParmValue::MetaObject(), VYKIParmAsStored::MetaObject(),
                                       &VYKCreateBOA<VYKNukParmValue>);
+VYKFillDictionary g_parmValueEvents(VYKNukParmValue::MetaObject(), VYKIParmEvents::MetaObject(),
+                                    &VYKCreateBOA<VYKNukParmValue>);
 
 // VYKINukLaw of a law object ("VYKLaw"): a law holds nothing the library reads; it only has to
 // be one, and a spec object that an attribute can hold.

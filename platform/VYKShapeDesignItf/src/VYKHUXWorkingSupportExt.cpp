@@ -71,7 +71,36 @@ VYKISpecObject_var GetSingle(VYKISpecAttrAccess* access, VYKISpecAttrKey* key) {
     return VYKBaseUnknown::QueryOwnInterface(iid, out);            \
   }
 
-VYK_PLATFORM_MARKER(WorkingSupportSetExt, VYKIHUXWorkingSupportSet, "HUXWSupportSet", "VYKShapeDesignItf")
+class WorkingSupportSetExt : public VYKIHUXWorkingSupportSet {
+  VYKDeclareClass;
+
+ public:
+  HRESULT AddWorkingSupport(const VYKIHUXWorkingSupport_var& workingSupport, int mode) override {
+    VYK_OBSERVE("VYKIHUXWorkingSupportSet::AddWorkingSupport", NameOf(GetImpl()), NameOf(workingSupport),
+                std::to_string(mode));
+    if (!workingSupport) return E_FAIL;
+    _added.Append(workingSupport);
+    return S_OK;
+  }
+  HRESULT SetActiveWorkingSupport(const VYKIHUXWorkingSupport_var& workingSupport) override {
+    VYK_OBSERVE("VYKIHUXWorkingSupportSet::SetActiveWorkingSupport", NameOf(GetImpl()), NameOf(workingSupport));
+    _active = workingSupport;
+    return S_OK;
+  }
+  VYKIHUXWorkingSupport_var GetActiveWorkingSupport() override { return _active; }
+  VYKListVal<VYKIHUXWorkingSupport_var> ListWorkingSupports() override { return _added; }
+
+  VYK_ANSWER_ONLY(VYKIHUXWorkingSupportSet)
+
+ private:
+  // Features of the same part, which do not hold the set: no cycle.
+  VYKListVal<VYKIHUXWorkingSupport_var> _added;
+  VYKIHUXWorkingSupport_var _active;
+};
+VYKImplementClass(WorkingSupportSetExt, 2, VYKBaseUnknown, "HUXWSupportSet", "VYKShapeDesignItf")
+VYKFillDictionary g_registerWorkingSupportSetExt(WorkingSupportSetExt::MetaObject(),
+                                                 VYKIHUXWorkingSupportSet::MetaObject(),
+                                                 &VYKCreateBOA<WorkingSupportSetExt>);
 
 class WorkingSupportExt : public VYKIHUXWorkingSupport {
   VYKDeclareClass;

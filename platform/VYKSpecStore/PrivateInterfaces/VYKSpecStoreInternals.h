@@ -90,6 +90,10 @@ struct TypeDef {
 };
 
 // Builds the layout of a type whose super type (if any) has its layout already.
+// Appends every descendant of `feature` (what it aggregates, then their own, depth first) that
+// answers `iid`.
+void AppendDescendants(VYKBaseUnknown* feature, const IID& iid, VYKListValVYKISpecObject_var& out, int depth = 0);
+
 // The type's layout, its super types' first, built once.
 const Layout& EnsureLayout(const TypeDef& type);
 

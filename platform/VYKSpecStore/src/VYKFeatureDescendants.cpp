@@ -35,6 +35,10 @@ class FeatureDescendants : public VYKIDescendants {
     delete components;
   }
 
+  void GetAllChildren(const char* interfaceName, VYKListValVYKISpecObject_var& children) override {
+    if (const IID* iid = VYKFindInterfaceId(interfaceName)) vykspec::AppendDescendants(GetImpl(), *iid, children);
+  }
+
   void AddChild(VYKISpecObject* child, int position) override {
     VYKISpecObject_var self(GetImpl());
     VYK_OBSERVE("VYKIDescendants::AddChild", self->GetName().ToStdString(),

@@ -6,6 +6,7 @@
 
 #include "VYKFillDictionary.h"
 #include "VYKIDescendants.h"
+#include "VYKISpecScan.h"
 #include "VYKInterfaceLookup.h"
 #include "VYKPlatformHooks.h"
 #include "VYKSpecStoreInternals.h"
@@ -82,6 +83,33 @@ void Container::Forget(SpecObject* feature) {
 }
 
 namespace {
+VYKListValVYKISpecObject_var ChildrenOf(VYKBaseUnknown* feature);
+}  // namespace
+
+// Depth first; `depth` bounds a walk through features that aggregate each other.
+void AppendDescendants(VYKBaseUnknown* feature, const IID& iid, VYKListValVYKISpecObject_var& out, int depth) {
+  if (depth > 256) return;
+  const VYKListValVYKISpecObject_var children = ChildrenOf(feature);
+  for (int i = 1; i <= children.Size(); ++i) {
+    if (VYKAnswersInterface(children[i], iid)) out.Append(children[i]);
+    AppendDescendants(children[i], iid, out, depth + 1);
+  }
+}
+
+namespace {
+
+// The features `feature` aggregates (for the part, its feature list), in order.
+VYKListValVYKISpecObject_var ChildrenOf(VYKBaseUnknown* feature) {
+  VYKListValVYKISpecObject_var* listed = nullptr;
+  VYKISpecScan_var scan(feature);
+  if (scan) scan->ListFeatures(listed);
+  VYKListValVYKISpecObject_var children;
+  if (listed) {
+    children = *listed;
+    delete listed;
+  }
+  return children;
+}
 
 // The part's children are the features of its feature list.
 class PartDescendants : public VYKIDescendants {
@@ -97,6 +125,11 @@ class PartDescendants : public VYKIDescendants {
       VYKISpecObject_var child = VYKISpecObject_var::Adopt(access->GetSpecObject(key, i));
       if (VYKAnswersInterface(child, *iid)) children.Append(child);
     }
+  }
+
+  void GetAllChildren(const char* interfaceName, VYKListValVYKISpecObject_var& children) override {
+    const IID* iid = VYKFindInterfaceId(interfaceName);
+    if (iid) AppendDescendants(GetImpl(), *iid, children);
   }
 
   void AddChild(VYKISpecObject* child, int position) override {
@@ -125,3 +158,13 @@ HRESULT VYKSpecRemoveFeature(VYKISpecObject* feature) {
   f->RemoveFromStore();
   return S_OK;
 }
+
+namespace vykspec {
+namespace {
+
+// Callers name the store's own interfaces too ("VYKISpecObject" for every child): their
+// identifiers are known by name from the start.
+const int g_namedInterfaces = (VYKISpecObject::MetaObject(), VYKISpecAttrAccess::MetaObject(), 0);
+
+}  // namespace
+}  // namespace vykspec
