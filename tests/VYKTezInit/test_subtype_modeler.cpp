@@ -314,7 +314,7 @@ TEST_F(SubTypeModelerTests, APrivateMultiSelectionAnswersItsToolFlagUnchanged) {
 
 // An object that is no feature, with the shape-feature-body interface, the named properties,
 // or both.
-class BodyObject : public VYKIShapeFeatureBody, public VYKIProperty {
+class BodyObject : public VYKEShapeFeatureBody, public VYKIProperty {
  public:
   BodyObject(bool shapeFeatureBody, bool geomPart) : _shapeFeatureBody(shapeFeatureBody), _geomPart(geomPart) {}
   int HasProperty(const char* name) override { return _geomPart && std::string(name) == "geom_part" ? 1 : 0; }
