@@ -1,5 +1,6 @@
 #pragma once
 // A mechanical feature of the feature modeler.
+#include "VYKFillDictionary.h"
 #include "VYKSmartPtr.h"
 
 extern VYKExport const IID IID_VYKIMechanicalFeature;
@@ -8,3 +9,6 @@ class VYKExport VYKIMechanicalFeature : public virtual VYKBaseUnknown {
   VYKDeclareInterface(VYKIMechanicalFeature);
 };
 VYKDeclareHandler(VYKIMechanicalFeature);
+// The generated tie: the interface has no operation to forward.
+template <class T>
+using VYKTieVYKIMechanicalFeature = VYKTie<VYKIMechanicalFeature, T>;

@@ -1,5 +1,6 @@
 #pragma once
 // A geometric feature of the feature modeler.
+#include "VYKFillDictionary.h"
 #include "VYKSmartPtr.h"
 
 extern VYKExport const IID IID_VYKIMfGeom;
@@ -8,3 +9,6 @@ class VYKExport VYKIMfGeom : public virtual VYKBaseUnknown {
   VYKDeclareInterface(VYKIMfGeom);
 };
 VYKDeclareHandler(VYKIMfGeom);
+// The generated tie: the interface has no operation to forward.
+template <class T>
+using VYKTieVYKIMfGeom = VYKTie<VYKIMfGeom, T>;

@@ -1,5 +1,6 @@
 #pragma once
 // A feature whose geometry the feature modeler uses as a geometrical element.
+#include "VYKFillDictionary.h"
 #include "VYKSmartPtr.h"
 
 extern VYKExport const IID IID_VYKIMmiUseGeometricalElement;
@@ -8,3 +9,6 @@ class VYKExport VYKIMmiUseGeometricalElement : public virtual VYKBaseUnknown {
   VYKDeclareInterface(VYKIMmiUseGeometricalElement);
 };
 VYKDeclareHandler(VYKIMmiUseGeometricalElement);
+// The generated tie: the interface has no operation to forward.
+template <class T>
+using VYKTieVYKIMmiUseGeometricalElement = VYKTie<VYKIMmiUseGeometricalElement, T>;

@@ -147,6 +147,7 @@ class SpecObject : public VYKISpecObject,
   int IsUpToDate() override { return _upToDate ? 1 : 0; }
   void ChangeFather(const VYKUnicodeString& oldAttribute, VYKISpecObject* newFather,
                     const VYKUnicodeString& newAttribute) override;
+  int Update(VYKBaseUnknown_var domain) override;
 
   // VYKISpecAttrAccess
   VYKISpecAttrKey* GetAttrKey(const char* name) override;

@@ -264,6 +264,19 @@ void SpecObject::SetUpToDate(int upToDate) {
   _upToDate = upToDate != 0;
 }
 
+int SpecObject::Update(VYKBaseUnknown_var domain) {
+  // The store answers VYKISpecObject itself, so an extension registered for it is reached
+  // through the dictionary alone.
+  void* found = nullptr;
+  if (SUCCEEDED(VYKQueryDictionary(this, IID_VYKISpecObject, &found))) {
+    VYKISpecObject_var extension = VYKISpecObject_var::Adopt(static_cast<VYKISpecObject*>(found));
+    if (extension.Get() != static_cast<VYKISpecObject*>(this)) return extension->Update(domain);
+  }
+  VYK_OBSERVE("VYKISpecObject::Update", _name);
+  SetUpToDate(1);
+  return 1;
+}
+
 void SpecObject::ChangeFather(const VYKUnicodeString& oldAttribute, VYKISpecObject* newFather,
                               const VYKUnicodeString& newAttribute) {
   const std::string from = oldAttribute.ToStdString(), to = newAttribute.ToStdString();

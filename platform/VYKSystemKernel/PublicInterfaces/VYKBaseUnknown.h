@@ -55,6 +55,7 @@ class VYKExport VYKBaseUnknown {
  private:
   friend class VYKExtensionKit;
   HRESULT QueryLocal(const IID& iid, void** out);
+  HRESULT QueryDictionary(const IID& iid, void** out, bool remember);
   void DestroyExtensions();
 
   ULONG _refCount = 1;

@@ -194,6 +194,15 @@ class VYKExtensionKit {
     ext->_extensions->items.push_back({VYKCanonicalIID(iid), tie});
   }
   static HRESULT QueryLocal(VYKBaseUnknown* obj, const IID& iid, void** out) { return obj->QueryLocal(iid, out); }
+  // What was remembered, then the registrations; never the object's own interfaces.
+  static HRESULT QueryDictionary(VYKBaseUnknown* obj, const IID& iid, void** out) {
+    if (obj->_dying) return E_NOINTERFACE;
+    if (vykhooks::g_observing && vykhooks::Refuses(obj, iid)) return E_NOINTERFACE;
+    if (SUCCEEDED(QueryAnswered(obj, iid, out, true))) return S_OK;
+    // Not remembered: the object may answer the interface itself, and what is remembered is
+    // handed out before its own interfaces.
+    return obj->QueryDictionary(iid, out, false);
+  }
   static HRESULT QueryAnswered(VYKBaseUnknown* extended, const IID& iid, void** out, bool byValue) {
     VYKExtensionSet* set = extended->_extensions;
     if (!set || set->answered.empty()) return E_NOINTERFACE;
@@ -254,7 +263,10 @@ HRESULT VYKBaseUnknown::QueryInterface(const IID& iid, void** out) {
   // While it is destroyed, an object makes no new extension: nothing would free it.
   if (_dying) return E_NOINTERFACE;
   if (SUCCEEDED(VYKExtensionKit::QueryAnswered(this, iid, out, true))) return S_OK;
+  return QueryDictionary(iid, out, true);
+}
 
+HRESULT VYKBaseUnknown::QueryDictionary(const IID& iid, void** out, bool remember) {
   VYKMetaClass* meta = nullptr;
   const IID* canonical = nullptr;
   const VYKDictionaryEntry* entry = nullptr;
@@ -267,6 +279,9 @@ HRESULT VYKBaseUnknown::QueryInterface(const IID& iid, void** out) {
   }
   if (!entry) return E_NOINTERFACE;
   if (entry->condition && !entry->condition(this, iid)) return E_NOINTERFACE;
+  // A gated class answers while its gate passes; the answer is not remembered, so the gate is
+  // asked again by the next query.
+  if (entry->gate && !entry->gate(this, iid)) return E_NOINTERFACE;
   if (!entry->create) return E_NOINTERFACE;
   if (entry->condition) {
     // A conditional answer is a tear-off, made anew by every query that passes the condition:
@@ -296,8 +311,15 @@ HRESULT VYKBaseUnknown::QueryInterface(const IID& iid, void** out) {
     ext = entry->create(this, iid);
     if (!ext || FAILED(VYKExtensionKit::QueryLocal(ext, iid, out))) return E_NOINTERFACE;
   }
-  VYKExtensionKit::RememberAnswer(this, canonical ? *canonical : *VYKCanonicalIID(iid), *out);
+  if (remember && !entry->gate) VYKExtensionKit::RememberAnswer(this, canonical ? *canonical : *VYKCanonicalIID(iid), *out);
   return S_OK;
+}
+
+HRESULT VYKQueryDictionary(VYKBaseUnknown* object, const IID& iid, void** out) {
+  if (!out) return E_INVALIDARG;
+  *out = nullptr;
+  if (!object) return E_NOINTERFACE;
+  return VYKExtensionKit::QueryDictionary(object->GetImpl(), iid, out);
 }
 
 VYKBaseUnknown* ToCreateBOA(VYKBaseUnknown* extended, VYKBaseUnknown* object, VYKMetaClass* meta, const IID&,

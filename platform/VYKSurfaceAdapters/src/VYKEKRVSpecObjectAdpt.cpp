@@ -1,0 +1,40 @@
+#include "VYKEKRVSpecObjectAdpt.h"
+
+#include "VYKMetaClass.h"
+#include "VYKPlatformHooks.h"
+
+VYKImplementClass(VYKEKRVSpecObjectAdpt, 2, VYKMf3DGeometricalElement, "VYKNull", "VYKSurfaceAdapters")
+
+namespace {
+std::string NameOf(VYKBaseUnknown* obj) {
+  VYKISpecObject_var spec(obj);
+  return spec ? spec->GetName().ToStdString() : std::string();
+}
+}  // namespace
+
+VYKEKRVSpecObjectAdpt::VYKEKRVSpecObjectAdpt() = default;
+VYKEKRVSpecObjectAdpt::~VYKEKRVSpecObjectAdpt() = default;
+
+void VYKEKRVSpecObjectAdpt::InitFastRun() { VYK_OBSERVE("VYKEKRVSpecObjectAdpt::InitFastRun", NameOf(GetImpl())); }
+
+void VYKEKRVSpecObjectAdpt::CloseFastRun() { VYK_OBSERVE("VYKEKRVSpecObjectAdpt::CloseFastRun", NameOf(GetImpl())); }
+
+void VYKEKRVSpecObjectAdpt::CloseFastRunError(VYKError* error) {
+  VYK_OBSERVE("VYKEKRVSpecObjectAdpt::CloseFastRunError", NameOf(GetImpl()),
+              error ? error->GetMessageKey() : "(null)");
+}
+
+int VYKEKRVSpecObjectAdpt::Update(VYKBaseUnknown_var domain) {
+  InitFastRun();
+  int result = 0;
+  VYKTry {
+    result = VYKMfMechanicalFeature::Update(domain);
+    CloseFastRun();
+  }
+  VYKCatch(VYKError, err) {
+    CloseFastRunError(err);
+    VYKRethrow(err);
+  }
+  VYKEndTry;
+  return result;
+}
