@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "VYKError.h"
 #include "VYKITezShapeFeature.h"
@@ -125,7 +126,10 @@ Interface* Create(const char* function, const char* kind) {
   const int mode = control == Controls().end() ? 0 : control->second;
   if (mode == 1) return nullptr;
   if (mode == 2) VYKError::Throw(new VYKInternalError("VYKTezMecModImplCreate", "VYKTezMecModImpl"), function, 0);
-  return new Implementation(kind);
+  // Kept for the process: the callers never release what they are given.
+  static auto* made = new std::vector<Implementation*>;
+  made->push_back(new Implementation(kind));
+  return made->back();
 }
 
 }  // namespace
