@@ -21,7 +21,8 @@ void VYKEKRVSpecObjectAdpt::CloseFastRun() { VYK_OBSERVE("VYKEKRVSpecObjectAdpt:
 
 void VYKEKRVSpecObjectAdpt::CloseFastRunError(VYKError* error) {
   VYK_OBSERVE("VYKEKRVSpecObjectAdpt::CloseFastRunError", NameOf(GetImpl()),
-              error ? error->GetMessageKey() : "(null)");
+              error ? error->GetMessageKey() : "(null)",
+              error ? std::string(error->GetSourceFile()) + ":" + std::to_string(error->GetSourceLine()) : "");
 }
 
 int VYKEKRVSpecObjectAdpt::Update(VYKBaseUnknown_var domain) {
