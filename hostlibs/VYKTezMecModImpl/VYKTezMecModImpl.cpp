@@ -1,6 +1,5 @@
 #include "VYKTezMecModImpl.h"
 
-#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,43 +8,14 @@
 #include "VYKITezShapeFeature.h"
 #include "VYKITezSpecObject.h"
 #include "VYKPlatformHooks.h"
+#include "VYKTezMecModImplJournal.h"
 
 #define VYK_RUNTIME_EXPORT __attribute__((visibility("default")))
 
 namespace {
 
-std::string NameOf(VYKBaseUnknown* object) {
-  VYKISpecObject_var spec(object);
-  return spec ? spec->GetName().ToStdString() : std::string("(unnamed)");
-}
-
-std::string Front(VYKBaseUnknown* object) {
-  if (!object) return "(null)";
-  if (object->IsExtension()) return std::string(object->IsA()) + " of " + NameOf(object->GetImpl());
-  return NameOf(object);
-}
-
-std::string Address(const void* p) {
-  char text[32];
-  std::snprintf(text, sizeof text, "@%p", p);
-  return text;
-}
-
-std::string Describe(const char* text) { return text ? text : "(null)"; }
-std::string Describe(int value) { return std::to_string(value); }
-template <class I>
-std::string Describe(const VYKSmartPtr<I>& p) {
-  return p ? NameOf(p->GetImpl()) : std::string("(null)");
-}
-template <class T>
-std::string Describe(const VYKListVal<T>& list) {
-  return Address(&list);
-}
-template <class T>
-std::string Describe(VYKListVal<T>* list) {
-  return list ? Address(list) : std::string("(null)");
-}
-std::string Describe(const VYKUnicodeString& text) { return Address(&text); }
+using vyktezimpl::Describe;
+using vyktezimpl::Front;
 
 template <class Result>
 struct Answer {
@@ -100,7 +70,8 @@ class Implementation : public VYKITezShapeFeature, public VYKITezSpecObject {
 
 #define HUX_SHAPE_OPERATION(Row, Result, Name, Parameters, Arguments, Qualifier, Line, Serves) \
   Result Name HUX_WITH_SELF(VYKBaseUnknown* self, Parameters) Qualifier override {           \
-    Journal HUX_WITH_SELF("VYKITezShapeFeature::" #Name, HUX_WITH_SELF(self, HUX_WITH_SELF(_kind, HUX_WITH_SELF(Row, Arguments)))); \
+    auto journal = [&](const auto&... a) { Journal("VYKITezShapeFeature::" #Name, self, _kind, Row, a...); }; \
+    journal Arguments;                                                                        \
     return Answer<Result>::Of(Row, self);                                                      \
   }
 #include "VYKTezShapeFeatureOperations.def"
@@ -138,10 +109,10 @@ extern "C" VYK_RUNTIME_EXPORT void VYKTezMecModImplControl(const char* createFun
   if (createFunction) Controls()[createFunction] = mode;
 }
 
-#define HUX_SHAPE_CREATE(Kind)                                                                 \
-  extern "C" VYK_RUNTIME_EXPORT VYKITezShapeFeature* createVYKTezShapeFeatureImplOf##Kind() {  \
-    return Create<VYKITezShapeFeature>("createVYKTezShapeFeatureImplOf" #Kind, #Kind);          \
-  }
+#define HUX_CREATE(Interface, Prefix, Kind)                                            \
+  extern "C" VYK_RUNTIME_EXPORT Interface* Prefix##Kind() { return Create<Interface>(#Prefix #Kind, #Kind); }
+#define HUX_SHAPE_CREATE(Kind) HUX_CREATE(VYKITezShapeFeature, createVYKTezShapeFeatureImplOf, Kind)
+#define HUX_SPEC_CREATE(Kind) HUX_CREATE(VYKITezSpecObject, createVYKTezSpecObjectImplOf, Kind)
 HUX_SHAPE_CREATE(HUXDisconnect)
 HUX_SHAPE_CREATE(HUXDraft)
 HUX_SHAPE_CREATE(HUXLoft)
@@ -151,10 +122,6 @@ HUX_SHAPE_CREATE(HUXTweakFace)
 HUX_SHAPE_CREATE(QIBBlendCorner)
 HUX_SHAPE_CREATE(Tessellate)
 
-#define HUX_SPEC_CREATE(Kind)                                                                \
-  extern "C" VYK_RUNTIME_EXPORT VYKITezSpecObject* createVYKTezSpecObjectImplOf##Kind() {   \
-    return Create<VYKITezSpecObject>("createVYKTezSpecObjectImplOf" #Kind, #Kind);           \
-  }
 HUX_SPEC_CREATE(AxisSystem)
 HUX_SPEC_CREATE(HUX2DViewThickness)
 HUX_SPEC_CREATE(HUX3DWSupport)

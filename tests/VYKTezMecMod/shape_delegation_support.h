@@ -1,6 +1,5 @@
-// What the delegation tests share: a part with features of the delegated kinds, the run-time
-// implementation library switched on or off, its test control, and arguments described the
-// way the library's stand-in journals them.
+// What the delegation tests share: the run-time implementation library switched off, its test
+// control, sample arguments for any operation, and the comparison of two answers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +15,7 @@
 #include "VYKITezShapeFeature.h"
 #include "VYKITezSpecObject.h"
 #include "VYKMathPlane.h"
+#include "../../hostlibs/VYKTezMecModImpl/VYKTezMecModImplJournal.h"
 #include "mecmod_test_support.h"
 
 namespace delegation_test {
@@ -51,31 +51,8 @@ inline void ControlCreate(const char* function, int mode) {
   control(function, mode);
 }
 
-inline std::string NameOf(VYKBaseUnknown* object) {
-  VYKISpecObject_var spec(object);
-  return spec ? spec->GetName().ToStdString() : std::string("(unnamed)");
-}
-inline std::string Address(const void* p) {
-  char text[32];
-  std::snprintf(text, sizeof text, "@%p", p);
-  return text;
-}
-// An argument as the stand-in journals it.
-inline std::string Describe(const char* text) { return text ? text : "(null)"; }
-inline std::string Describe(int value) { return std::to_string(value); }
-template <class I>
-std::string Describe(const VYKSmartPtr<I>& p) {
-  return p ? NameOf(p->GetImpl()) : std::string("(null)");
-}
-template <class T>
-std::string Describe(const VYKListVal<T>& list) {
-  return Address(&list);
-}
-template <class T>
-std::string Describe(VYKListVal<T>* list) {
-  return list ? Address(list) : std::string("(null)");
-}
-inline std::string Describe(const VYKUnicodeString& text) { return Address(&text); }
+// Arguments are described as the stand-in journals them.
+using vyktezimpl::Describe;
 
 // Arguments for a call: a text, a number, a feature (cast to the parameter's interface), empty
 // lists and texts; what a pointer argument points to lives as long as the object.

@@ -152,69 +152,69 @@ struct Served {
 };
 #define VYK_OPERATION(Result, Name, Parameters, Arguments, Qualifier) \
   s.template Reach<Result Parameters>([&](auto&... a) { return s.itf->Name(a...); });
+// Each interface's operations, from its own table.
 template <class Itf>
-Served<Itf> Start(Context& c, VYKISpecObject* feature, VYKSmartPtr<Itf>& held) {
-  held = VYKSmartPtr<Itf>(feature);
-  return Served<Itf>{&c, held.Get(), {}, {}};
-}
-std::vector<int> ServedRows(Context& c, VYKISpecObject* feature, const std::string& itf, std::vector<std::string>& fronts) {
-  if (itf == "VYKIShapeFeatureBodyPro") {
-    VYKIShapeFeatureBodyPro_var held;
-    auto s = Start(c, feature, held);
+struct ServedOperations;
+template <>
+struct ServedOperations<VYKIShapeFeatureBodyPro> {
+  static void Run(Served<VYKIShapeFeatureBodyPro>& s) {
 #include "VYKIShapeFeatureBodyPro.def"
-    fronts = s.fronts;
-    return s.rows;
   }
-  if (itf == "VYKIShapeInOutPlugs") {
-    VYKIShapeInOutPlugs_var held;
-    auto s = Start(c, feature, held);
+};
+template <>
+struct ServedOperations<VYKIShapeInOutPlugs> {
+  static void Run(Served<VYKIShapeInOutPlugs>& s) {
 #include "VYKIShapeInOutPlugs.def"
-    fronts = s.fronts;
-    return s.rows;
   }
-  if (itf == "VYKIPrtProceduralView") {
-    VYKIPrtProceduralView_var held;
-    auto s = Start(c, feature, held);
+};
+template <>
+struct ServedOperations<VYKIPrtProceduralView> {
+  static void Run(Served<VYKIPrtProceduralView>& s) {
 #include "VYKIPrtProceduralView.def"
-    fronts = s.fronts;
-    return s.rows;
   }
-  if (itf == "VYKIShapeFeatureProperties") {
-    VYKIShapeFeatureProperties_var held;
-    auto s = Start(c, feature, held);
+};
+template <>
+struct ServedOperations<VYKIShapeFeatureProperties> {
+  static void Run(Served<VYKIShapeFeatureProperties>& s) {
 #include "VYKIShapeFeatureProperties.def"
-    fronts = s.fronts;
-    return s.rows;
   }
-  if (itf == "VYKIShapeFeaturePropertiesPro") {
-    VYKIShapeFeaturePropertiesPro_var held;
-    auto s = Start(c, feature, held);
+};
+template <>
+struct ServedOperations<VYKIShapeFeaturePropertiesPro> {
+  static void Run(Served<VYKIShapeFeaturePropertiesPro>& s) {
 #include "VYKIShapeFeaturePropertiesPro.def"
-    fronts = s.fronts;
-    return s.rows;
   }
-  if (itf == "VYKIShapeInOutAccess") {
-    VYKIShapeInOutAccess_var held;
-    auto s = Start(c, feature, held);
+};
+template <>
+struct ServedOperations<VYKIShapeInOutAccess> {
+  static void Run(Served<VYKIShapeInOutAccess>& s) {
 #include "VYKIShapeInOutAccess.def"
-    fronts = s.fronts;
-    return s.rows;
   }
-  return {};
+};
+// The rows an interface's operations reached, with the objects in front.
+template <class Itf>
+std::pair<std::vector<int>, std::vector<std::string>> ServedRows(Context& c, VYKISpecObject* feature) {
+  VYKSmartPtr<Itf> held(feature);
+  if (!held) return {};
+  Served<Itf> s{&c, held.Get(), {}, {}};
+  ServedOperations<Itf>::Run(s);
+  return {s.rows, s.fronts};
 }
 #undef VYK_OPERATION
 
 TEST(ShapeFeatureExtensions, EachInterfaceOperationReachesItsRowThroughTheTie) {
+  using Run = std::pair<std::vector<int>, std::vector<std::string>> (*)(Context&, VYKISpecObject*);
   const struct {
     const char* itf;
+    Run run;
     std::vector<int> rows;
   } cases[] = {
-      {"VYKIShapeFeatureBodyPro", {19, 23, 24, 28, 29, 4, 5}},
-      {"VYKIShapeInOutPlugs", {31, 30, 33, 32, 34}},
-      {"VYKIPrtProceduralView", {35, 37, 38, 40}},
-      {"VYKIShapeFeatureProperties", {41, 42, 43, 44, 46, 51}},
-      {"VYKIShapeFeaturePropertiesPro", {48, 49, 50}},
-      {"VYKIShapeInOutAccess", {52, 53, 54, 55, 56, 57, 58, 59}},
+      {"VYKIShapeFeatureBodyPro", &ServedRows<VYKIShapeFeatureBodyPro>, {19, 23, 24, 28, 29, 4, 5}},
+      {"VYKIShapeInOutPlugs", &ServedRows<VYKIShapeInOutPlugs>, {31, 30, 33, 32, 34}},
+      {"VYKIPrtProceduralView", &ServedRows<VYKIPrtProceduralView>, {35, 37, 38, 40}},
+      {"VYKIShapeFeatureProperties", &ServedRows<VYKIShapeFeatureProperties>, {41, 42, 43, 44, 46, 51}},
+      {"VYKIShapeFeaturePropertiesPro", &ServedRows<VYKIShapeFeaturePropertiesPro>, {48, 49, 50}},
+      {"VYKIShapeInOutAccess", &ServedRows<VYKIShapeInOutAccess>, {52, 53, 54, 55, 56, 57, 58, 59}},
   };
   ShapePart part;
   VYKISpecObject_var draft = part.Make("HUXTweakFace");
@@ -225,8 +225,8 @@ TEST(ShapeFeatureExtensions, EachInterfaceOperationReachesItsRowThroughTheTie) {
   const std::string front = "VYKTezShapeFeatureExtOfHUXTweakFace of " + draft->GetName().ToStdString();
   for (const auto& k : cases) {
     SCOPED_TRACE(k.itf);
-    std::vector<std::string> fronts;
-    EXPECT_EQ(ServedRows(c, draft, k.itf, fronts), k.rows);
+    auto [rows, fronts] = k.run(c, draft);
+    EXPECT_EQ(rows, k.rows);
     EXPECT_EQ(fronts, std::vector<std::string>(k.rows.size(), front));
   }
 }

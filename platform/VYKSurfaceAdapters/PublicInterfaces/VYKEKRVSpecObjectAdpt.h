@@ -15,8 +15,7 @@ class VYKExport VYKEKRVSpecObjectAdpt : public VYKMf3DGeometricalElement {
   void CloseFastRun();
   // Closes the bracket after `error`; the error stays the caller's.
   void CloseFastRunError(VYKError* error);
-  // The adapter's own update: InitFastRun, the mechanical feature's update, CloseFastRun; a
-  // platform error closes the bracket with CloseFastRunError and is thrown on.
+  // The adapter's own update: InitFastRun, the mechanical feature's update, CloseFastRun.
   int Update(VYKBaseUnknown_var domain) override;
 
  protected:

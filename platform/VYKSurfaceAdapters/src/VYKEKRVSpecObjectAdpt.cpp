@@ -27,15 +27,7 @@ void VYKEKRVSpecObjectAdpt::CloseFastRunError(VYKError* error) {
 
 int VYKEKRVSpecObjectAdpt::Update(VYKBaseUnknown_var domain) {
   InitFastRun();
-  int result = 0;
-  VYKTry {
-    result = VYKMfMechanicalFeature::Update(domain);
-    CloseFastRun();
-  }
-  VYKCatch(VYKError, err) {
-    CloseFastRunError(err);
-    VYKRethrow(err);
-  }
-  VYKEndTry;
+  const int result = VYKMfMechanicalFeature::Update(domain);
+  CloseFastRun();
   return result;
 }
