@@ -7,26 +7,26 @@
 #include "VYKTezShapeFeatureExtAdapter.h"
 
 // A class of either kind: its adapter, its own cache and getter.
-#define HUX_SHAPE_EXTENSION_CLASS(Class, Adapter)          \
-  class VYKExport Class : public Adapter {                 \
-    VYKDeclareClass;                                       \
-                                                           \
-   public:                                                 \
-    static VYKBaseUnknown* CreateItself();                 \
-    VYKITezShapeFeature* GetShapeFeatureImpl() override;   \
-                                                           \
-   private:                                                \
-    static VYKITezShapeFeature* _implementation;           \
+#define HUX_SHAPE_EXTENSION_CLASS(Class, Adapter)        \
+  class VYKExport Class : public Adapter {               \
+    VYKDeclareClass;                                     \
+                                                         \
+   public:                                               \
+    static VYKBaseUnknown* CreateItself();               \
+    VYKITezShapeFeature* GetShapeFeatureImpl() override; \
+                                                         \
+   private:                                              \
+    static VYKITezShapeFeature* _implementation;         \
   };
-#define HUX_SHAPE_KIND(LateType, Body, Ext, Function, Flushes)                                           \
-  HUX_SHAPE_EXTENSION_CLASS(Body, VYKTezShapeFeatureBodyAdapter)                                         \
-  HUX_SHAPE_EXTENSION_CLASS(Ext, VYKTezShapeFeatureExtAdapter)                                           \
-  VYKExport VYKBaseUnknown* CreateBOAVYKIShapeFeatureBody##Body(VYKBaseUnknown* extended, const IID& iid); \
-  VYKExport VYKBaseUnknown* CreateTIEVYKIPrtProceduralView##Ext(VYKBaseUnknown* extended, const IID& iid); \
-  VYKExport VYKBaseUnknown* CreateTIEVYKIShapeFeatureBodyPro##Ext(VYKBaseUnknown* extended, const IID& iid); \
-  VYKExport VYKBaseUnknown* CreateTIEVYKIShapeFeatureProperties##Ext(VYKBaseUnknown* extended, const IID& iid); \
+#define HUX_SHAPE_KIND(LateType, Body, Ext, Function, Flushes)                                                     \
+  HUX_SHAPE_EXTENSION_CLASS(Body, VYKTezShapeFeatureBodyAdapter)                                                   \
+  HUX_SHAPE_EXTENSION_CLASS(Ext, VYKTezShapeFeatureExtAdapter)                                                     \
+  VYKExport VYKBaseUnknown* CreateBOAVYKIShapeFeatureBody##Body(VYKBaseUnknown* extended, const IID& iid);         \
+  VYKExport VYKBaseUnknown* CreateTIEVYKIPrtProceduralView##Ext(VYKBaseUnknown* extended, const IID& iid);         \
+  VYKExport VYKBaseUnknown* CreateTIEVYKIShapeFeatureBodyPro##Ext(VYKBaseUnknown* extended, const IID& iid);       \
+  VYKExport VYKBaseUnknown* CreateTIEVYKIShapeFeatureProperties##Ext(VYKBaseUnknown* extended, const IID& iid);    \
   VYKExport VYKBaseUnknown* CreateTIEVYKIShapeFeaturePropertiesPro##Ext(VYKBaseUnknown* extended, const IID& iid); \
-  VYKExport VYKBaseUnknown* CreateTIEVYKIShapeInOutAccess##Ext(VYKBaseUnknown* extended, const IID& iid); \
+  VYKExport VYKBaseUnknown* CreateTIEVYKIShapeInOutAccess##Ext(VYKBaseUnknown* extended, const IID& iid);          \
   VYKExport VYKBaseUnknown* CreateTIEVYKIShapeInOutPlugs##Ext(VYKBaseUnknown* extended, const IID& iid);
 #include "VYKTezShapeFeatureKinds.def"
 #undef HUX_SHAPE_EXTENSION_CLASS

@@ -14,21 +14,21 @@ class VYKExport VYKTezSpecObjectExtFastRun : public VYKEKRVSpecObjectAdpt {
 
 // The per-type classes: (late type, class, base class, base metaclass, create function, line).
 // The includer defines HUX_SPEC_KIND; this list undefines it.
-#define HUX_SPEC_KINDS                                                                                        \
-  HUX_SPEC_KIND(AxisSystem, VYKTezSpecObjectExtOfAxisSystem, VYKMf3DGeometricalElement,                       \
-                VYKMf3DGeometricalElement, "createVYKTezSpecObjectImplOfAxisSystem", 59)                      \
-  HUX_SPEC_KIND(HUX2DViewThickness, VYKTezSpecObjectExtOfHUX2DViewThickness, VYKMf3DGeometricalElement,       \
-                VYKMf3DGeometricalElement, "createVYKTezSpecObjectImplOfHUX2DViewThickness", 59)              \
-  HUX_SPEC_KIND(HUX3DWSupport, VYKTezSpecObjectExtOfHUX3DWSupport, VYKMfMechanicalFeature,                    \
-                VYKMf3DGeometricalElement, "createVYKTezSpecObjectImplOfHUX3DWSupport", 49)                   \
-  HUX_SPEC_KIND(HUXSection, VYKTezSpecObjectExtOfHUXSection, VYKMfMechanicalFeature, VYKMfMechanicalFeature,  \
-                "createVYKTezSpecObjectImplOfHUXSection", 54)                                                 \
-  HUX_SPEC_KIND(HUXSweep, VYKTezSpecObjectExtOfHUXSweep, VYKEKRVSpecObjectAdpt, VYKMf3DGeometricalElement,    \
-                "createVYKTezSpecObjectImplOfHUXSweep", 68)                                                   \
-  HUX_SPEC_KIND(HUXSweepSketch, VYKTezSpecObjectExtOfHUXSweepSketch, VYKMf3DGeometricalElement,               \
-                VYKMf3DGeometricalElement, "createVYKTezSpecObjectImplOfHUXSweepSketch", 59)                  \
-  HUX_SPEC_KIND(HUXWSupport, VYKTezSpecObjectExtOfHUXWSupport, VYKMfMechanicalFeature,                        \
-                VYKMf3DGeometricalElement, "createVYKTezSpecObjectImplOfHUXWSupport", 48)
+#define HUX_SPEC_KINDS                                                                                                \
+  HUX_SPEC_KIND(AxisSystem, VYKTezSpecObjectExtOfAxisSystem, VYKMf3DGeometricalElement, VYKMf3DGeometricalElement,    \
+                "createVYKTezSpecObjectImplOfAxisSystem", 59)                                                         \
+  HUX_SPEC_KIND(HUX2DViewThickness, VYKTezSpecObjectExtOfHUX2DViewThickness, VYKMf3DGeometricalElement,               \
+                VYKMf3DGeometricalElement, "createVYKTezSpecObjectImplOfHUX2DViewThickness", 59)                      \
+  HUX_SPEC_KIND(HUX3DWSupport, VYKTezSpecObjectExtOfHUX3DWSupport, VYKMfMechanicalFeature, VYKMf3DGeometricalElement, \
+                "createVYKTezSpecObjectImplOfHUX3DWSupport", 49)                                                      \
+  HUX_SPEC_KIND(HUXSection, VYKTezSpecObjectExtOfHUXSection, VYKMfMechanicalFeature, VYKMfMechanicalFeature,          \
+                "createVYKTezSpecObjectImplOfHUXSection", 54)                                                         \
+  HUX_SPEC_KIND(HUXSweep, VYKTezSpecObjectExtOfHUXSweep, VYKEKRVSpecObjectAdpt, VYKMf3DGeometricalElement,            \
+                "createVYKTezSpecObjectImplOfHUXSweep", 68)                                                           \
+  HUX_SPEC_KIND(HUXSweepSketch, VYKTezSpecObjectExtOfHUXSweepSketch, VYKMf3DGeometricalElement,                       \
+                VYKMf3DGeometricalElement, "createVYKTezSpecObjectImplOfHUXSweepSketch", 59)                          \
+  HUX_SPEC_KIND(HUXWSupport, VYKTezSpecObjectExtOfHUXWSupport, VYKMfMechanicalFeature, VYKMf3DGeometricalElement,     \
+                "createVYKTezSpecObjectImplOfHUXWSupport", 48)
 
 #define HUX_SPEC_KIND(LateType, Class, Base, BaseMeta, Function, Line) \
   class VYKExport Class : public Base {                                \
@@ -39,8 +39,7 @@ class VYKExport VYKTezSpecObjectExtFastRun : public VYKEKRVSpecObjectAdpt {
     int Update(VYKBaseUnknown_var domain) override;                    \
     HUX_SPEC_KIND_MORE_##LateType                                      \
                                                                        \
-   private:                                                            \
-    static VYKITezSpecObject* _implementation;                         \
+        private : static VYKITezSpecObject* _implementation;           \
   };
 // The axis system also answers its characteristic points: its origin, three times.
 #define HUX_SPEC_KIND_MORE_AxisSystem \

@@ -68,11 +68,12 @@ class Implementation : public VYKITezShapeFeature, public VYKITezSpecObject {
   // An object of both interfaces: its metaclass is the shape feature's.
   VYKMetaClass* GetMetaObject() const override { return VYKITezShapeFeature::MetaObject(); }
 
-#define HUX_SHAPE_OPERATION(Row, Result, Name, Parameters, Arguments, Qualifier, Line, Serves) \
-  Result Name HUX_WITH_SELF(VYKBaseUnknown* self, Parameters) Qualifier override {           \
+#define HUX_SHAPE_OPERATION(Row, Result, Name, Parameters, Arguments, Qualifier, Line, Serves)                \
+  Result Name HUX_WITH_SELF(VYKBaseUnknown* self, Parameters)                                                 \
+  Qualifier override {                                                                                        \
     auto journal = [&](const auto&... a) { Journal("VYKITezShapeFeature::" #Name, self, _kind, Row, a...); }; \
-    journal Arguments;                                                                        \
-    return Answer<Result>::Of(Row, self);                                                      \
+    journal Arguments;                                                                                        \
+    return Answer<Result>::Of(Row, self);                                                                     \
   }
 #include "VYKTezShapeFeatureOperations.def"
 
@@ -109,7 +110,7 @@ extern "C" VYK_RUNTIME_EXPORT void VYKTezMecModImplControl(const char* createFun
   if (createFunction) Controls()[createFunction] = mode;
 }
 
-#define HUX_CREATE(Interface, Prefix, Kind)                                            \
+#define HUX_CREATE(Interface, Prefix, Kind) \
   extern "C" VYK_RUNTIME_EXPORT Interface* Prefix##Kind() { return Create<Interface>(#Prefix #Kind, #Kind); }
 #define HUX_SHAPE_CREATE(Kind) HUX_CREATE(VYKITezShapeFeature, createVYKTezShapeFeatureImplOf, Kind)
 #define HUX_SPEC_CREATE(Kind) HUX_CREATE(VYKITezSpecObject, createVYKTezSpecObjectImplOf, Kind)

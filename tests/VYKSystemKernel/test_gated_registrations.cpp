@@ -54,26 +54,27 @@ int Gate(VYKBaseUnknown* object, const IID&) {
   return thing && thing->open ? 1 : 0;
 }
 
-#define GATE_EXTENSION(Class, LateType, Answer)                                          \
-  class Class : public GateIA {                                                         \
-    VYKDeclareClass;                                                                    \
-                                                                                        \
-   public:                                                                              \
-    int A() override { return Answer; }                                                 \
-                                                                                        \
-   protected:                                                                           \
-    HRESULT QueryOwnInterface(const IID& iid, void** out) override {                    \
-      if (SUCCEEDED(VYKAnswer<GateIA>(this, iid, out))) return S_OK;                    \
-      return VYKBaseUnknown::QueryOwnInterface(iid, out);                               \
-    }                                                                                   \
-  };                                                                                    \
+#define GATE_EXTENSION(Class, LateType, Answer)                      \
+  class Class : public GateIA {                                      \
+    VYKDeclareClass;                                                 \
+                                                                     \
+   public:                                                           \
+    int A() override { return Answer; }                              \
+                                                                     \
+   protected:                                                        \
+    HRESULT QueryOwnInterface(const IID& iid, void** out) override { \
+      if (SUCCEEDED(VYKAnswer<GateIA>(this, iid, out))) return S_OK; \
+      return VYKBaseUnknown::QueryOwnInterface(iid, out);            \
+    }                                                                \
+  };                                                                 \
   VYKImplementClass(Class, 2, VYKBaseUnknown, LateType, "Tests")
 GATE_EXTENSION(GatedAfter, "GateAfter", 1)
 GATE_EXTENSION(GatedBefore, "GateBefore", 2)
 GATE_EXTENSION(Ungated, "GateNone", 3)
 
 // The class first, then the gate; the gate first, then the class; a class with no gate.
-VYKFillDictionary g_classThenGate(GatedAfter::MetaObject(), GateIA::MetaObject(), &VYKCreateBOA<GatedAfter>, nullptr, 1);
+VYKFillDictionary g_classThenGate(GatedAfter::MetaObject(), GateIA::MetaObject(), &VYKCreateBOA<GatedAfter>, nullptr,
+                                  1);
 VYKFillDictionary g_gateAfter("GateAfter", "GateIA", nullptr, Gate, 0);
 VYKFillDictionary g_gateBefore("GateBefore", "GateIA", nullptr, Gate, 0);
 VYKFillDictionary g_gateThenClass(GatedBefore::MetaObject(), GateIA::MetaObject(), &VYKCreateBOA<GatedBefore>, nullptr,

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "../../hostlibs/VYKTezMecModImpl/VYKTezMecModImplJournal.h"
 #include "VYKGetFunctionAddress.h"
 #include "VYKITezShapeFeature.h"
 #include "VYKITezSpecObject.h"
 #include "VYKMathPlane.h"
-#include "../../hostlibs/VYKTezMecModImpl/VYKTezMecModImplJournal.h"
 #include "mecmod_test_support.h"
 
 namespace delegation_test {

@@ -50,21 +50,21 @@ struct ShapeRow {
 
 const std::vector<ShapeRow>& Rows() {
   static const std::vector<ShapeRow> rows = {
-#define HUX_SHAPE_OPERATION(Row, Result, Name, Parameters, Arguments, Qualifier, Line, Serves)                 \
-  {Row, #Name, Line,                                                                                           \
-   [](Context& c) {                                                                                            \
-     using Call = RowCall<Result Parameters>;                                                                  \
-     auto args = Call::Make(c.samples);                                                                        \
-     c.described = Call::Described(args);                                                                      \
-     Call::CallBoth(                                                                                           \
-         args, [&](auto&... a) { return c.adapter->Name(a...); },                                              \
-         [&](auto&... a) { return c.direct->Name(c.adapter, a...); },                                          \
-         [&] { c.calls = c.journal->Calls("VYKITezShapeFeature::"); });                                        \
-   },                                                                                                          \
-   [](Context& c) {                                                                                            \
-     using Call = RowCall<Result Parameters>;                                                                  \
-     auto args = Call::Make(c.samples);                                                                        \
-     std::apply([&](auto&... a) { c.adapter->Name(a...); }, args);                                             \
+#define HUX_SHAPE_OPERATION(Row, Result, Name, Parameters, Arguments, Qualifier, Line, Serves) \
+  {Row, #Name, Line,                                                                           \
+   [](Context& c) {                                                                            \
+     using Call = RowCall<Result Parameters>;                                                  \
+     auto args = Call::Make(c.samples);                                                        \
+     c.described = Call::Described(args);                                                      \
+     Call::CallBoth(                                                                           \
+         args, [&](auto&... a) { return c.adapter->Name(a...); },                              \
+         [&](auto&... a) { return c.direct->Name(c.adapter, a...); },                          \
+         [&] { c.calls = c.journal->Calls("VYKITezShapeFeature::"); });                        \
+   },                                                                                          \
+   [](Context& c) {                                                                            \
+     using Call = RowCall<Result Parameters>;                                                  \
+     auto args = Call::Make(c.samples);                                                        \
+     std::apply([&](auto&... a) { c.adapter->Name(a...); }, args);                             \
    }},
 #include "VYKTezShapeFeatureOperations.def"
   };
@@ -240,33 +240,32 @@ struct BodyRun {
   std::vector<HRESULT> results;
   std::vector<int> baseCalls;  // the platform base's journaled calls, per operation
 };
-#define VYK_OPERATION(Result, Name, Parameters, Arguments, Qualifier)                                            \
-  {                                                                                                              \
-    using Call = RowCall<Result Parameters>;                                                                     \
-    auto args = Call::Make(samples);                                                                             \
-    journal.Clear();                                                                                             \
-    VYKError* error = vyktest::CatchPlatformError([&] {                                                          \
-      run.results.push_back(std::apply([&](auto&... a) { return body->Name(a...); }, args));                    \
-    });                                                                                                          \
-    run.lines.push_back(error ? error->GetSourceLine() : 0);                                                     \
-    if (error) {                                                                                                 \
-      EXPECT_STREQ(error->GetMessageKey(), "HUXMODELINTERNAL_ERR_100");                                          \
-      EXPECT_STREQ(error->GetSourceFile(), "VYKTezShapeFeatureBodyAdapter");                                     \
-      error->Flush();                                                                                            \
-    }                                                                                                            \
-    auto calls = journal.Calls("VYKITezShapeFeature::");                                                         \
-    run.baseCalls.push_back(static_cast<int>(journal.Calls("VYKEShapeFeatureBody::" #Name).size()));            \
-    run.rows.push_back(calls.size() == 1 ? std::stoi(calls[0].arguments.at(1)) : 0);                             \
-    std::vector<std::string> seen;                                                                               \
-    if (calls.size() == 1) {                                                                                     \
-      seen.push_back(calls[0].target);                                                                           \
-      seen.insert(seen.end(), calls[0].arguments.begin() + 2, calls[0].arguments.end());                         \
-    }                                                                                                            \
-    std::vector<std::string> expected = {feature->GetName().ToStdString()};                                      \
-    auto described = Call::Described(args);                                                                      \
-    expected.insert(expected.end(), described.begin(), described.end());                                        \
-    run.calls.push_back(calls.size() == 1 ? (seen == expected ? std::vector<std::string>{"as called"} : seen)    \
-                                          : std::vector<std::string>{});                                         \
+#define VYK_OPERATION(Result, Name, Parameters, Arguments, Qualifier)                                         \
+  {                                                                                                           \
+    using Call = RowCall<Result Parameters>;                                                                  \
+    auto args = Call::Make(samples);                                                                          \
+    journal.Clear();                                                                                          \
+    VYKError* error = vyktest::CatchPlatformError(                                                            \
+        [&] { run.results.push_back(std::apply([&](auto&... a) { return body->Name(a...); }, args)); });      \
+    run.lines.push_back(error ? error->GetSourceLine() : 0);                                                  \
+    if (error) {                                                                                              \
+      EXPECT_STREQ(error->GetMessageKey(), "HUXMODELINTERNAL_ERR_100");                                       \
+      EXPECT_STREQ(error->GetSourceFile(), "VYKTezShapeFeatureBodyAdapter");                                  \
+      error->Flush();                                                                                         \
+    }                                                                                                         \
+    auto calls = journal.Calls("VYKITezShapeFeature::");                                                      \
+    run.baseCalls.push_back(static_cast<int>(journal.Calls("VYKEShapeFeatureBody::" #Name).size()));          \
+    run.rows.push_back(calls.size() == 1 ? std::stoi(calls[0].arguments.at(1)) : 0);                          \
+    std::vector<std::string> seen;                                                                            \
+    if (calls.size() == 1) {                                                                                  \
+      seen.push_back(calls[0].target);                                                                        \
+      seen.insert(seen.end(), calls[0].arguments.begin() + 2, calls[0].arguments.end());                      \
+    }                                                                                                         \
+    std::vector<std::string> expected = {feature->GetName().ToStdString()};                                   \
+    auto described = Call::Described(args);                                                                   \
+    expected.insert(expected.end(), described.begin(), described.end());                                      \
+    run.calls.push_back(calls.size() == 1 ? (seen == expected ? std::vector<std::string>{"as called"} : seen) \
+                                          : std::vector<std::string>{});                                      \
   }
 BodyRun RunBody(VYKISpecObject* feature, Samples& samples) {
   BodyRun run;
@@ -463,7 +462,8 @@ TEST(ShapeFeatureExtensions, TheTesselateClassesKeepTheirTwoSpellings) {
 TEST(ShapeFeatureExtensions, ClassNamesAndKinds) {
   ShapePart part;
   VYKISpecObject_var corner = part.Make("QIBBlendCorner");
-  EXPECT_STREQ(ExtensionOf<VYKTezShapeFeatureExtOfQIBBlendCorner>(corner)->IsA(), "VYKTezShapeFeatureExtOfQIBBlendCorner");
+  EXPECT_STREQ(ExtensionOf<VYKTezShapeFeatureExtOfQIBBlendCorner>(corner)->IsA(),
+               "VYKTezShapeFeatureExtOfQIBBlendCorner");
   const struct {
     VYKMetaClass* meta;
     int kind;

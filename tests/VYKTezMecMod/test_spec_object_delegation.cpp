@@ -129,11 +129,11 @@ TEST(SpecObjectExtensions, WithoutTheLibraryTheSweepClosesItsBracketWithTheInter
   error->Flush();
   const std::string name = sweep->GetName().ToStdString();
   EXPECT_EQ(journal.Lines("VYKEKRVSpecObjectAdpt::"),
-            (std::vector<std::string>{
-                vyktest::Call{"VYKEKRVSpecObjectAdpt::InitFastRun", name, {}}.ToString(),
-                vyktest::Call{"VYKEKRVSpecObjectAdpt::CloseFastRunError", name,
-                              {"HUXMODELINTERNAL_ERR_100", "VYKTezSpecObjectExtOfHUXSweep:68"}}
-                    .ToString()}));
+            (std::vector<std::string>{vyktest::Call{"VYKEKRVSpecObjectAdpt::InitFastRun", name, {}}.ToString(),
+                                      vyktest::Call{"VYKEKRVSpecObjectAdpt::CloseFastRunError",
+                                                    name,
+                                                    {"HUXMODELINTERNAL_ERR_100", "VYKTezSpecObjectExtOfHUXSweep:68"}}
+                                          .ToString()}));
 }
 
 TEST(SpecObjectExtensions, TheSweepClosesWithTheImplementationsErrorAndThrowsTheSameOn) {
@@ -285,8 +285,8 @@ TEST(SpecObjectExtensions, APlaneIsServedByTheFastRunExtensionWithTheAdaptersOwn
 TEST(SpecObjectExtensions, TheFastRunClassExtendsElevenLateTypes) {
   VYKMetaClass* meta = VYKTezSpecObjectExtFastRun::MetaObject();
   EXPECT_EQ(meta->GetExtendedTypes(),
-            (std::vector<std::string>{"HUXSplit", "HUXIntersect", "HUXCurvePar", "HUXOffset", "HUXExtrapol", "HUXSphere",
-                                      "HUXSymmetry", "HUXExtrude", "HUXLine", "HUXPlane", "HUXTrim"}));
+            (std::vector<std::string>{"HUXSplit", "HUXIntersect", "HUXCurvePar", "HUXOffset", "HUXExtrapol",
+                                      "HUXSphere", "HUXSymmetry", "HUXExtrude", "HUXLine", "HUXPlane", "HUXTrim"}));
   EXPECT_EQ(meta->GetClassKind(), 2);
   EXPECT_STREQ(meta->GetBase()->GetClassName(), "VYKMf3DGeometricalElement");
   EXPECT_STREQ(VYKTezSpecObjectExtOfHUXSweep::MetaObject()->GetBase()->GetClassName(), "VYKMf3DGeometricalElement");

@@ -9,16 +9,16 @@
 const IID IID_VYKITezShapeFeature = {"VYKITezShapeFeature"};
 const IID IID_VYKITezSpecObject = {"VYKITezSpecObject"};
 
-#define HUX_DELEGATION_INTERFACE(Itf)                                                                 \
-  const IID& Itf::ClassId() { return IID_##Itf; }                                                     \
-  const char* Itf::ClassName() { return #Itf; }                                                       \
-  VYKMetaClass* Itf::MetaObject() {                                                                   \
-    static VYKMetaClass* meta =                                                                       \
+#define HUX_DELEGATION_INTERFACE(Itf)                                                                       \
+  const IID& Itf::ClassId() { return IID_##Itf; }                                                           \
+  const char* Itf::ClassName() { return #Itf; }                                                             \
+  VYKMetaClass* Itf::MetaObject() {                                                                         \
+    static VYKMetaClass* meta =                                                                             \
         fct_RetrieveMetaObject(#Itf, 1, VYKBaseUnknown::MetaObject(), "0", VYKTezLibraryName, sizeof(Itf)); \
-    return meta;                                                                                      \
-  }                                                                                                   \
-  VYKMetaClass* Itf::GetMetaObject() const { return MetaObject(); }                                   \
-  Itf::Itf() = default;                                                                               \
+    return meta;                                                                                            \
+  }                                                                                                         \
+  VYKMetaClass* Itf::GetMetaObject() const { return MetaObject(); }                                         \
+  Itf::Itf() = default;                                                                                     \
   Itf::~Itf() = default;
 HUX_DELEGATION_INTERFACE(VYKITezShapeFeature)
 HUX_DELEGATION_INTERFACE(VYKITezSpecObject)

@@ -7,12 +7,12 @@ VYKTezShapeFeatureBodyAdapter::~VYKTezShapeFeatureBodyAdapter() = default;
 
 // The implementation is asked first, so that a missing one throws without touching the
 // feature; the implementation then answers for the extended feature.
-#define HUX_BODY_OPERATION(Name, Parameters, Arguments, Line)                                     \
-  HRESULT VYKTezShapeFeatureBodyAdapter::Name Parameters {                                        \
-    VYKITezShapeFeature* implementation = GetShapeFeatureImpl();                                  \
-    if (!implementation) VYKTezThrowInternalError("VYKTezShapeFeatureBodyAdapter", Line);         \
-    VYKBaseUnknown* feature = GetImpl();                                                          \
-    return implementation->Name HUX_WITH_SELF(feature, Arguments);                                \
+#define HUX_BODY_OPERATION(Name, Parameters, Arguments, Line)                             \
+  HRESULT VYKTezShapeFeatureBodyAdapter::Name Parameters {                                \
+    VYKITezShapeFeature* implementation = GetShapeFeatureImpl();                          \
+    if (!implementation) VYKTezThrowInternalError("VYKTezShapeFeatureBodyAdapter", Line); \
+    VYKBaseUnknown* feature = GetImpl();                                                  \
+    return implementation->Name HUX_WITH_SELF(feature, Arguments);                        \
   }
 HUX_BODY_OPERATION(GetResultOUT, (VYKIMmiMechanicalFeature_var & result), (result), 51)
 HUX_BODY_OPERATION(GetBodyOUT, (const char* name, VYKListValVYKBaseUnknown_var& bodies), (name, bodies), 60)

@@ -46,20 +46,20 @@ int DelegatedUpdate(VYKITezSpecObject*& cache, const char* function, VYKBaseUnkn
 
 }  // namespace
 
-#define HUX_SPEC_KIND(LateType, Class, Base, BaseMeta, Function, Line)                                       \
-  const char* Class::ClassName() { return #Class; }                                                          \
-  VYKMetaClass* Class::MetaObject() {                                                                        \
-    static VYKMetaClass* meta =                                                                              \
+#define HUX_SPEC_KIND(LateType, Class, Base, BaseMeta, Function, Line)                                          \
+  const char* Class::ClassName() { return #Class; }                                                             \
+  VYKMetaClass* Class::MetaObject() {                                                                           \
+    static VYKMetaClass* meta =                                                                                 \
         fct_RetrieveMetaObject(#Class, 2, BaseMeta::MetaObject(), #LateType, VYKTezLibraryName, sizeof(Class)); \
-    return meta;                                                                                             \
-  }                                                                                                          \
-  VYKITezSpecObject* Class::_implementation = nullptr;                                                       \
+    return meta;                                                                                                \
+  }                                                                                                             \
+  VYKITezSpecObject* Class::_implementation = nullptr;                                                          \
   VYKBaseUnknown* Class::CreateItself() { return new (std::nothrow) Class; }
 HUX_SPEC_KINDS
 #undef HUX_SPEC_KIND
 
-#define HUX_PLAIN_UPDATE(Class, Function, Line)                                 \
-  int Class::Update(VYKBaseUnknown_var domain) {                                \
+#define HUX_PLAIN_UPDATE(Class, Function, Line)                                    \
+  int Class::Update(VYKBaseUnknown_var domain) {                                   \
     return DelegatedUpdate(_implementation, Function, this, domain, #Class, Line); \
   }
 HUX_PLAIN_UPDATE(VYKTezSpecObjectExtOfAxisSystem, "createVYKTezSpecObjectImplOfAxisSystem", 59)
@@ -99,28 +99,27 @@ void VYKTezSpecObjectExtOfAxisSystem::GetCharacteristicPoints(VYKMathPoint& firs
 }
 
 // Tie creation functions and registrations.
-#define HUX_SPEC_TIE(Itf, Class)                                                                   \
-  VYKExport VYKBaseUnknown* CreateTIE##Itf##Class(VYKBaseUnknown* extended, const IID& iid);        \
-  VYKBaseUnknown* CreateTIE##Itf##Class(VYKBaseUnknown* extended, const IID& iid) {                 \
-    return Tie_Construct(extended, Class::MetaObject(), iid, Class::CreateItself,                   \
-                         [](VYKBaseUnknown* impl) -> VYKBaseUnknown* {                              \
-                           return new VYKTie##Itf<Class>(static_cast<Class*>(impl));                \
-                         });                                                                        \
-  }                                                                                                 \
-  static VYKFillDictionary g_register##Itf##Class(Class::MetaObject(), Itf::MetaObject(),           \
-                                                  CreateTIE##Itf##Class, nullptr, 1);
-#define HUX_SPEC_SET(Class)                          \
-  HUX_SPEC_TIE(VYKI3DGeometricalElement, Class)      \
-  HUX_SPEC_TIE(VYKIGeometricalElement, Class)        \
-  HUX_SPEC_TIE(VYKIMechanicalFeature, Class)         \
-  HUX_SPEC_TIE(VYKIMfScopeAccess, Class)             \
-  HUX_SPEC_TIE(VYKIMmiMechanicalFeature, Class)      \
-  HUX_SPEC_TIE(VYKIMmiUseGeometricalElement, Class)  \
-  HUX_SPEC_TIE(VYKISlaveGeometry, Class)             \
+#define HUX_SPEC_TIE(Itf, Class)                                                                                    \
+  VYKExport VYKBaseUnknown* CreateTIE##Itf##Class(VYKBaseUnknown* extended, const IID& iid);                        \
+  VYKBaseUnknown* CreateTIE##Itf##Class(VYKBaseUnknown* extended, const IID& iid) {                                 \
+    return Tie_Construct(                                                                                           \
+        extended, Class::MetaObject(), iid, Class::CreateItself,                                                    \
+        [](VYKBaseUnknown* impl) -> VYKBaseUnknown* { return new VYKTie##Itf<Class>(static_cast<Class*>(impl)); }); \
+  }                                                                                                                 \
+  static VYKFillDictionary g_register##Itf##Class(Class::MetaObject(), Itf::MetaObject(), CreateTIE##Itf##Class,    \
+                                                  nullptr, 1);
+#define HUX_SPEC_SET(Class)                         \
+  HUX_SPEC_TIE(VYKI3DGeometricalElement, Class)     \
+  HUX_SPEC_TIE(VYKIGeometricalElement, Class)       \
+  HUX_SPEC_TIE(VYKIMechanicalFeature, Class)        \
+  HUX_SPEC_TIE(VYKIMfScopeAccess, Class)            \
+  HUX_SPEC_TIE(VYKIMmiMechanicalFeature, Class)     \
+  HUX_SPEC_TIE(VYKIMmiUseGeometricalElement, Class) \
+  HUX_SPEC_TIE(VYKISlaveGeometry, Class)            \
   HUX_SPEC_TIE(VYKISpecObject, Class)
 // Slave geometry only while the feature modeler's precondition passes.
-#define HUX_SPEC_SLAVE(LateType)                                                                    \
-  static VYKFillDictionary g_registerSlave##LateType(#LateType, "VYKISlaveGeometry", nullptr,      \
+#define HUX_SPEC_SLAVE(LateType)                                                              \
+  static VYKFillDictionary g_registerSlave##LateType(#LateType, "VYKISlaveGeometry", nullptr, \
                                                      VYKMf3DGeometricalElementSlaveGeometryPreCond, 0);
 
 HUX_SPEC_SET(VYKTezSpecObjectExtFastRun)

@@ -32,8 +32,7 @@ VYKBoolean VYKMfMechanicalFeature::IsSubTypeOf(const VYKUnicodeString& lateType)
 VYKISpecObject* VYKMfMechanicalFeature::GetStartUp() { return Feature()->GetStartUp(); }
 VYKISpecObject* VYKMfMechanicalFeature::GetFather() { return Feature()->GetFather(); }
 VYKIContainer* VYKMfMechanicalFeature::GetFeatContainer() { return Feature()->GetFeatContainer(); }
-VYKISpecObject* VYKMfMechanicalFeature::Instanciate(const VYKUnicodeString& name, VYKIContainer* container,
-                                                    int flags) {
+VYKISpecObject* VYKMfMechanicalFeature::Instanciate(const VYKUnicodeString& name, VYKIContainer* container, int flags) {
   return Feature()->Instanciate(name, container, flags);
 }
 VYKISpecAttrKey* VYKMfMechanicalFeature::AddAttribute(const VYKUnicodeString& name, int kind, int mode) {

@@ -20,8 +20,7 @@ void VYKEKRVSpecObjectAdpt::InitFastRun() { VYK_OBSERVE("VYKEKRVSpecObjectAdpt::
 void VYKEKRVSpecObjectAdpt::CloseFastRun() { VYK_OBSERVE("VYKEKRVSpecObjectAdpt::CloseFastRun", NameOf(GetImpl())); }
 
 void VYKEKRVSpecObjectAdpt::CloseFastRunError(VYKError* error) {
-  VYK_OBSERVE("VYKEKRVSpecObjectAdpt::CloseFastRunError", NameOf(GetImpl()),
-              error ? error->GetMessageKey() : "(null)",
+  VYK_OBSERVE("VYKEKRVSpecObjectAdpt::CloseFastRunError", NameOf(GetImpl()), error ? error->GetMessageKey() : "(null)",
               error ? std::string(error->GetSourceFile()) + ":" + std::to_string(error->GetSourceLine()) : "");
 }
 
