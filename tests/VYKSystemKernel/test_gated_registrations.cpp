@@ -81,6 +81,37 @@ VYKFillDictionary g_gateThenClass(GatedBefore::MetaObject(), GateIA::MetaObject(
                                   1);
 VYKFillDictionary g_ungated(Ungated::MetaObject(), GateIA::MetaObject(), &VYKCreateBOA<Ungated>, nullptr, 1);
 
+// One class served through ties for two interfaces on "GateTies": GateIB freely, GateIA gated.
+extern const IID IID_GateIB;
+class GateIB : public virtual VYKBaseUnknown {
+  VYKDeclareInterface(GateIB);
+};
+VYKDeclareHandler(GateIB);
+VYKImplementInterface(GateIB, VYKBaseUnknown)
+
+class TiedClass : public VYKBaseUnknown {
+  VYKDeclareClass;
+
+ public:
+  int A() { return 4; }
+};
+VYKImplementClass(TiedClass, 3, VYKBaseUnknown, "GateTies", "Tests")
+class TieGateIA : public VYKTie<GateIA, TiedClass> {
+ public:
+  using VYKTie::VYKTie;
+  int A() override { return _impl->A(); }
+};
+template <class Tie>
+VYKBaseUnknown* CreateTie(VYKBaseUnknown* extended, const IID& iid) {
+  return Tie_Construct(
+      extended, TiedClass::MetaObject(), iid, []() -> VYKBaseUnknown* { return new TiedClass; },
+      [](VYKBaseUnknown* impl) -> VYKBaseUnknown* { return new Tie(static_cast<TiedClass*>(impl)); });
+}
+VYKFillDictionary g_tiedA(TiedClass::MetaObject(), GateIA::MetaObject(), &CreateTie<TieGateIA>, nullptr, 1);
+VYKFillDictionary g_tiedB(TiedClass::MetaObject(), GateIB::MetaObject(), &CreateTie<VYKTie<GateIB, TiedClass>>, nullptr,
+                          1);
+VYKFillDictionary g_gateTies("GateTies", "GateIA", nullptr, Gate, 0);
+
 template <class T, class... A>
 VYKSmartPtr<T> Make(A&&... args) {
   return VYKSmartPtr<T>::Adopt(new T(std::forward<A>(args)...));
@@ -106,6 +137,28 @@ TEST(GatedRegistrations, TheClassAnswersOnlyWhileTheGatePassesAskedAtEveryQuery)
   }
 }
 
+// From another interface of the same extension, the gated interface is still the gate's.
+TEST(GatedRegistrations, TheGateHoldsFromTheExtensionsOtherInterfacesToo) {
+  auto thing = Make<GateThing>("GateTies", false);
+  VYKBaseUnknown* identity = thing.Get();
+  GateIB_var other(identity);
+  ASSERT_TRUE(other);
+  EXPECT_FALSE(GateIA_var(other.Get()));
+  thing->open = true;
+  GateIA_var gated(other.Get());
+  ASSERT_TRUE(gated);
+  EXPECT_EQ(gated->A(), 4);
+  EXPECT_EQ(GateIB_var(gated.Get()).Get(), other.Get());
+  TiedClass* extension = static_cast<TieGateIA*>(gated.Get())->GetTieImpl();
+  thing->open = false;
+  EXPECT_FALSE(GateIA_var(other.Get()));
+  EXPECT_FALSE(GateIA_var(identity));
+  EXPECT_FALSE(GateIA_var(extension)) << "the extension itself leaves its gated tie to the gate";
+  EXPECT_TRUE(GateIB_var(extension));
+  thing->open = true;
+  EXPECT_EQ(GateIA_var(other.Get()).Get(), gated.Get()) << "the tie made once is handed out again";
+}
+
 TEST(GatedRegistrations, AClassWithoutAGateIsNotAffected) {
   auto thing = Make<GateThing>("GateNone", false);
   g_gateAsked = 0;
@@ -122,8 +175,8 @@ TEST(GatedRegistrations, TheDictionaryListsTheGatedPairOnce) {
     if (e.className.empty()) ++names;
     if (e.gate == &Gate) ++gated;
   }
-  EXPECT_EQ(names, 2) << "both name-only registrations are listed as made";
-  EXPECT_EQ(gated, 2) << "each gates its pair's class";
+  EXPECT_EQ(names, 3) << "the name-only registrations are listed as made";
+  EXPECT_EQ(gated, 3) << "each gates its pair's class";
 }
 
 // The dictionary part alone: what the registrations answer, not what the object answers
