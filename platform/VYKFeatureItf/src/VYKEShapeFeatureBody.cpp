@@ -1,5 +1,4 @@
 #include "VYKIShapeFeatureBody.h"
-
 #include "VYKISpecObject.h"
 #include "VYKPlatformHooks.h"
 
@@ -10,11 +9,11 @@ std::string NameOf(VYKBaseUnknown* obj) {
 }
 }  // namespace
 
-#define VYK_OPERATION(Result, Name, Parameters, Arguments, Qualifier)            \
-  Result VYKEShapeFeatureBody::Name Parameters Qualifier {                       \
-    VYKIgnoreArguments Arguments;                                                \
-    VYK_OBSERVE("VYKEShapeFeatureBody::" #Name, NameOf(GetImpl()));              \
-    return E_NOTIMPL;                                                            \
+#define VYK_OPERATION(Result, Name, Parameters, Arguments, Qualifier) \
+  Result VYKEShapeFeatureBody::Name Parameters Qualifier {            \
+    VYKIgnoreArguments Arguments;                                     \
+    VYK_OBSERVE("VYKEShapeFeatureBody::" #Name, NameOf(GetImpl()));   \
+    return E_NOTIMPL;                                                 \
   }
 #include "VYKIShapeFeatureBody.def"
 #undef VYK_OPERATION

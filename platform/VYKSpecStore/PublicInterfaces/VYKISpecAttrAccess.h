@@ -33,8 +33,7 @@ class VYKExport VYKISpecAttrAccess : public virtual VYKBaseUnknown {
   virtual void SetString(VYKISpecAttrKey* key, const VYKUnicodeString& value, int index = 0) = 0;
   // A new reference, or null.
   virtual VYKISpecObject* GetSpecObject(VYKISpecAttrKey* key, int index = 0) = 0;
-  virtual void SetSpecObject(VYKISpecAttrKey* key, VYKISpecObject* value, int index = 0,
-                             VYKBoolean propagate = 0) = 0;
+  virtual void SetSpecObject(VYKISpecAttrKey* key, VYKISpecObject* value, int index = 0, VYKBoolean propagate = 0) = 0;
   // 0 when absent, else the 1-based position of `value` in the attribute.
   virtual int LocateSpecObject(VYKISpecAttrKey* key, VYKISpecObject* value) = 0;
 

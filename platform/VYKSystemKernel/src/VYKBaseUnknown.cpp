@@ -47,7 +47,7 @@ class SmallList {
   }
 
  private:
-  T _inline[N]{};
+  T _inline [N] {};
   std::vector<T>* _more = nullptr;
   std::size_t _size = 0;
 };
@@ -83,7 +83,8 @@ class VYKExtensionSet {
     for (std::size_t i = 0; i < items.size(); ++i)
       if (items[i].key == &iid) return withGated || !items[i].gated ? items[i].object : nullptr;
     for (std::size_t i = 0; i < items.size(); ++i)
-      if (*static_cast<const IID*>(items[i].key) == iid) return withGated || !items[i].gated ? items[i].object : nullptr;
+      if (*static_cast<const IID*>(items[i].key) == iid)
+        return withGated || !items[i].gated ? items[i].object : nullptr;
     return nullptr;
   }
 };
@@ -95,8 +96,8 @@ VYKBaseUnknown::~VYKBaseUnknown() {
 }
 
 VYKMetaClass* VYKBaseUnknown::MetaObject() {
-  static VYKMetaClass* meta = fct_RetrieveMetaObject("VYKBaseUnknown", 1, nullptr, "VYKNull", "VYKSystemKernel",
-                                                     sizeof(VYKBaseUnknown));
+  static VYKMetaClass* meta =
+      fct_RetrieveMetaObject("VYKBaseUnknown", 1, nullptr, "VYKNull", "VYKSystemKernel", sizeof(VYKBaseUnknown));
   return meta;
 }
 
@@ -322,7 +323,8 @@ HRESULT VYKBaseUnknown::QueryDictionary(const IID& iid, void** out, bool remembe
     g_makeGated = false;
     if (!ext || FAILED(VYKExtensionKit::QueryLocal(ext, iid, out))) return E_NOINTERFACE;
   }
-  if (remember && !entry->gate) VYKExtensionKit::RememberAnswer(this, canonical ? *canonical : *VYKCanonicalIID(iid), *out);
+  if (remember && !entry->gate)
+    VYKExtensionKit::RememberAnswer(this, canonical ? *canonical : *VYKCanonicalIID(iid), *out);
   return S_OK;
 }
 
@@ -366,4 +368,4 @@ VYKBaseUnknown* Tie_Construct(VYKBaseUnknown* extended, VYKMetaClass* meta, cons
 namespace vykhooks {
 long LiveObjects() { return g_liveObjects; }
 void MarkImmortal(VYKBaseUnknown* object) { VYKExtensionKit::MarkImmortal(object); }
-}
+}  // namespace vykhooks
