@@ -63,51 +63,51 @@ class VYKTezDelegatingForward;
 template <>
 class VYKTezDelegatingForward<VYKGeometry> : public VYKTezDelegatingExtensionBase<VYKGeometry> {
  public:
-#define VYK_GEOMETRY_OPERATION VYK_TEZ_FORWARD
+#define VYK_OPERATION VYK_TEZ_FORWARD
 #include "VYKGeometry.def"
-#undef VYK_GEOMETRY_OPERATION
+#undef VYK_OPERATION
 };
 template <>
 class VYKTezDelegatingForward<VYKPoint> : public VYKTezDelegatingExtensionBase<VYKPoint> {
  public:
-#define VYK_GEOMETRY_OPERATION VYK_TEZ_FORWARD
+#define VYK_OPERATION VYK_TEZ_FORWARD
 #include "VYKGeometry.def"
 #include "VYKPoint.def"
-#undef VYK_GEOMETRY_OPERATION
+#undef VYK_OPERATION
 };
 template <>
 class VYKTezDelegatingForward<VYKCurve> : public VYKTezDelegatingExtensionBase<VYKCurve> {
  public:
-#define VYK_GEOMETRY_OPERATION VYK_TEZ_FORWARD
+#define VYK_OPERATION VYK_TEZ_FORWARD
 #include "VYKCurve.def"
 #include "VYKGeometry.def"
-#undef VYK_GEOMETRY_OPERATION
+#undef VYK_OPERATION
 };
 template <>
 class VYKTezDelegatingForward<VYKLine> : public VYKTezDelegatingExtensionBase<VYKLine> {
  public:
-#define VYK_GEOMETRY_OPERATION VYK_TEZ_FORWARD
+#define VYK_OPERATION VYK_TEZ_FORWARD
 #include "VYKCurve.def"
 #include "VYKGeometry.def"
 #include "VYKLine.def"
-#undef VYK_GEOMETRY_OPERATION
+#undef VYK_OPERATION
 };
 template <>
 class VYKTezDelegatingForward<VYKSurface> : public VYKTezDelegatingExtensionBase<VYKSurface> {
  public:
-#define VYK_GEOMETRY_OPERATION VYK_TEZ_FORWARD
+#define VYK_OPERATION VYK_TEZ_FORWARD
 #include "VYKGeometry.def"
 #include "VYKSurface.def"
-#undef VYK_GEOMETRY_OPERATION
+#undef VYK_OPERATION
 };
 template <>
 class VYKTezDelegatingForward<VYKPlane> : public VYKTezDelegatingExtensionBase<VYKPlane> {
  public:
-#define VYK_GEOMETRY_OPERATION VYK_TEZ_FORWARD
+#define VYK_OPERATION VYK_TEZ_FORWARD
 #include "VYKGeometry.def"
 #include "VYKPlane.def"
 #include "VYKSurface.def"
-#undef VYK_GEOMETRY_OPERATION
+#undef VYK_OPERATION
 };
 #undef VYK_TEZ_FORWARD
 

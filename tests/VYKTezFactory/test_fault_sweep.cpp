@@ -39,6 +39,12 @@ struct Baseline {
 };
 Baseline RunUndisturbed(const Maker& maker) {
   Baseline baseline;
+  // A first run fills what the process keeps once made (implementation objects looked up at run
+  // time): every later run then makes the same calls.
+  {
+    SweepPart warmUp;
+    maker.call(warmUp);
+  }
   vyktest::LiveObjectAudit audit;
   {
     SweepPart part;

@@ -218,35 +218,17 @@ TEST_F(SideCatalogs, ADraftByModeAndVariant) {
   }
 }
 
-// A test's own procedural view of drafts, answered only while a test asks for it.
-bool g_draftsAnswerTheProceduralView = false;
-Lines g_partInsertions;
-class DraftProceduralView : public hux_test::Answering<VYKIPrtProceduralView> {
-  VYKDeclareClass;
-
- public:
-  HRESULT InsertInProceduralView(const VYKISpecObject_var& after) override {
-    g_partInsertions.push_back(VYKISpecObject_var(GetImpl())->GetName().ToStdString() + " after " +
-                               (after ? after->GetName().ToStdString() : std::string("(null)")));
-    return S_OK;
-  }
-};
-VYKImplementClass(DraftProceduralView, 2, VYKBaseUnknown, "HUXDraft", "Tests")
-int DraftsAnswer(VYKBaseUnknown*, const IID&) { return g_draftsAnswerTheProceduralView ? 1 : 0; }
-VYKFillDictionary g_draftProceduralView(DraftProceduralView::MetaObject(), VYKIPrtProceduralView::MetaObject(),
-                                        &VYKCreateBOA<DraftProceduralView>, DraftsAnswer);
-
-TEST_F(SideCatalogs, ADraftOfModeZeroGoesIntoThePartsProceduralViewWhenItAnswersIt) {
-  g_draftsAnswerTheProceduralView = true;
-  g_partInsertions.clear();
+// Drafts answer the part's procedural view through their shape-feature extension, which hands
+// the insertion to the run-time implementation library.
+TEST_F(SideCatalogs, ADraftOfModeZeroGoesIntoThePartsProceduralView) {
   for (int mode : {0, 1, 2}) {
     SCOPED_TRACE(mode);
     SidePart part;
     VYKIPrtDraft_var draft;
+    vyktest::Journal journal;
     ASSERT_EQ(part.privateFactory->CreateDraft(draft, mode, 0), S_OK);
+    EXPECT_EQ(journal.Calls("VYKITezShapeFeature::InsertInProceduralView").size(), mode == 0 ? 1u : 0u);
   }
-  g_draftsAnswerTheProceduralView = false;
-  EXPECT_EQ(g_partInsertions, Lines{"HUXDraft.1 after (null)"}) << "mode 0 only";
 }
 
 TEST_F(SideCatalogs, ADraftWithoutItsPullingDirectionStillGetsItsSettings) {

@@ -314,7 +314,7 @@ TEST_F(SubTypeModelerTests, APrivateMultiSelectionAnswersItsToolFlagUnchanged) {
 
 // An object that is no feature, with the shape-feature-body interface, the named properties,
 // or both.
-class BodyObject : public VYKIShapeFeatureBody, public VYKIProperty {
+class BodyObject : public VYKEShapeFeatureBody, public VYKIProperty {
  public:
   BodyObject(bool shapeFeatureBody, bool geomPart) : _shapeFeatureBody(shapeFeatureBody), _geomPart(geomPart) {}
   int HasProperty(const char* name) override { return _geomPart && std::string(name) == "geom_part" ? 1 : 0; }
@@ -444,7 +444,9 @@ TEST_F(SubTypeModelerTests, OtherObjectsAreShapeFeaturesOfABodyByTheirInterface)
          {
              {"HUXPoint", true, 2, false, kToolFather, 0},  // neither property, field nor father counts
              {"HUXPlane", false, kNoField, false, kNoFather, 0},
-             {"HUXToolPath", false, kNoField, true, kToolFather, 0},
+             // A tool path is one of the eight shape-feature kinds: its body extension answers
+             // the interface, whatever its father.
+             {"HUXToolPath", false, kNoField, true, kToolFather, 1},
          });
   VYKISpecObject_var bodyFeature = fx.part.Make("BodyShapeFeature", kMechMod);
   struct Case {

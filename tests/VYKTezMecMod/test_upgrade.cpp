@@ -24,7 +24,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class BodyTranslation : public hux_test::Answering<VYKIShapeFeatureBody> {
+class BodyTranslation : public VYKEShapeFeatureBody {
   VYKDeclareClass;
 };
 VYKImplementClass(BodyTranslation, 2, VYKBaseUnknown, "TestBodyTranslate", "Tests")

@@ -1,6 +1,7 @@
 #pragma once
 // A feature that holds a geometric result: its scope and the bodies of that scope.
 #include "VYKBody.h"
+#include "VYKFillDictionary.h"
 #include "VYKListVal.h"
 #include "VYKSmartPtr.h"
 
@@ -18,3 +19,13 @@ class VYKExport VYKIGeometricalElement : public virtual VYKBaseUnknown {
   virtual VYKBody* GetBodyResult() = 0;
 };
 VYKDeclareHandler(VYKIGeometricalElement);
+
+// The generated tie: every operation forwarded to the class's member of the same name.
+template <class T>
+class VYKTieVYKIGeometricalElement : public VYKTie<VYKIGeometricalElement, T> {
+ public:
+  using VYKTie<VYKIGeometricalElement, T>::VYKTie;
+  HRESULT CreateScope() override { return this->_impl->CreateScope(); }
+  HRESULT SetBodyList(const VYKListValVYKBaseUnknown_var& bodies) override { return this->_impl->SetBodyList(bodies); }
+  VYKBody* GetBodyResult() override { return this->_impl->GetBodyResult(); }
+};

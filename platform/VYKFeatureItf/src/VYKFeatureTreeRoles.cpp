@@ -6,8 +6,6 @@
 #include "VYKIMfBRep.h"
 #include "VYKISpecAttrAccess.h"
 
-VYKImplementInterface(VYKIMechanicalFeature, VYKBaseUnknown)
-
 namespace {
 
 VYKISpecAttrKey_var KeyOf(VYKISpecAttrAccess* access, const char* attribute) {

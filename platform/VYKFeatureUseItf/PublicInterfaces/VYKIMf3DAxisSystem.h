@@ -1,6 +1,7 @@
 #pragma once
-// An axis system feature: its three planes.
+// An axis system feature: its three planes and its origin.
 #include "VYKISpecObject.h"
+#include "VYKMathPoint.h"
 #include "VYKSmartPtr.h"
 
 extern VYKExport const IID IID_VYKIMf3DAxisSystem;
@@ -13,5 +14,7 @@ class VYKExport VYKIMf3DAxisSystem : public virtual VYKBaseUnknown {
   virtual HRESULT SetPlane(int index, const VYKISpecObject_var& plane) = 0;
   // Empty while the plane is not given.
   virtual VYKISpecObject_var GetPlane(int index) = 0;
+  // Fills `origin` with the axis system's origin.
+  virtual HRESULT GetOrigin(VYKMathPoint& origin) = 0;
 };
 VYKDeclareHandler(VYKIMf3DAxisSystem);

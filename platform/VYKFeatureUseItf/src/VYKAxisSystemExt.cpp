@@ -5,6 +5,7 @@
 #include "VYKFillDictionary.h"
 #include "VYKIMf3DAxisSystemFactory.h"
 #include "VYKIMf3DAxisSystemManager.h"
+#include "VYKISpecAttrAccess.h"
 #include "VYKPlatformHooks.h"
 #include "VYKSpecStoreInternals.h"
 
@@ -30,6 +31,19 @@ class AxisSystemExt : public VYKIMf3DAxisSystem {
   }
   VYKISpecObject_var GetPlane(int index) override {
     return index >= 1 && index <= 3 ? _planes[index - 1] : VYKISpecObject_var();
+  }
+  // Its "Origin" (x, y, z); (0, 0, 0) while it holds none.
+  HRESULT GetOrigin(VYKMathPoint& origin) override {
+    VYK_OBSERVE("VYKIMf3DAxisSystem::GetOrigin", NameOf(GetImpl()));
+    double xyz[3] = {0, 0, 0};
+    VYKISpecAttrAccess_var access(GetImpl());
+    if (access) {
+      VYKISpecAttrKey_var key = VYKISpecAttrKey_var::Adopt(access->GetAttrKey("Origin"));
+      if (key && access->IsValuated(key) && access->GetListSize(key) >= 3)
+        for (int i = 0; i < 3; ++i) xyz[i] = access->GetDouble(key, i + 1);
+    }
+    origin = VYKMathPoint(xyz[0], xyz[1], xyz[2]);
+    return S_OK;
   }
 
  protected:

@@ -12,8 +12,8 @@ class VYKExport VYKCurve : public virtual VYKGeometry {
 
  public:
   // The point of parameter t (inside the limits or not).
-#define VYK_GEOMETRY_OPERATION VYK_GEOMETRY_DECLARE
+#define VYK_OPERATION VYK_DECLARE_OPERATION
 #include "VYKCurve.def"
-#undef VYK_GEOMETRY_OPERATION
+#undef VYK_OPERATION
 };
 VYKDeclareHandler(VYKCurve);

@@ -1,19 +1,16 @@
 #pragma once
 // The base of every object of the geometry modeler: points, curves and surfaces.
+#include "VYKOperationTables.h"
 #include "VYKSmartPtr.h"
 
 extern VYKExport const IID IID_VYKGeometry;
-
-// Declares the operations of one table as pure virtual.
-#define VYK_GEOMETRY_DECLARE(Result, Name, Parameters, Arguments, Qualifier) \
-  virtual Result Name Parameters Qualifier = 0;
 
 class VYKExport VYKGeometry : public virtual VYKBaseUnknown {
   VYKDeclareInterface(VYKGeometry);
 
  public:
-#define VYK_GEOMETRY_OPERATION VYK_GEOMETRY_DECLARE
+#define VYK_OPERATION VYK_DECLARE_OPERATION
 #include "VYKGeometry.def"
-#undef VYK_GEOMETRY_OPERATION
+#undef VYK_OPERATION
 };
 VYKDeclareHandler(VYKGeometry);

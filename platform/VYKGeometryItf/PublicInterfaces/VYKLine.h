@@ -10,8 +10,8 @@ class VYKExport VYKLine : public VYKCurve {
   VYKDeclareInterface(VYKLine);
 
  public:
-#define VYK_GEOMETRY_OPERATION VYK_GEOMETRY_DECLARE
+#define VYK_OPERATION VYK_DECLARE_OPERATION
 #include "VYKLine.def"
-#undef VYK_GEOMETRY_OPERATION
+#undef VYK_OPERATION
 };
 VYKDeclareHandler(VYKLine);

@@ -9,8 +9,8 @@ class VYKExport VYKPlane : public VYKSurface {
   VYKDeclareInterface(VYKPlane);
 
  public:
-#define VYK_GEOMETRY_OPERATION VYK_GEOMETRY_DECLARE
+#define VYK_OPERATION VYK_DECLARE_OPERATION
 #include "VYKPlane.def"
-#undef VYK_GEOMETRY_OPERATION
+#undef VYK_OPERATION
 };
 VYKDeclareHandler(VYKPlane);

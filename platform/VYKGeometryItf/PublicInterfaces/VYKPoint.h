@@ -10,8 +10,8 @@ class VYKExport VYKPoint : public virtual VYKGeometry {
   VYKDeclareInterface(VYKPoint);
 
  public:
-#define VYK_GEOMETRY_OPERATION VYK_GEOMETRY_DECLARE
+#define VYK_OPERATION VYK_DECLARE_OPERATION
 #include "VYKPoint.def"
-#undef VYK_GEOMETRY_OPERATION
+#undef VYK_OPERATION
 };
 VYKDeclareHandler(VYKPoint);

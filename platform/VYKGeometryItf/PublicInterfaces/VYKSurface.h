@@ -12,8 +12,8 @@ class VYKExport VYKSurface : public virtual VYKGeometry {
   VYKDeclareInterface(VYKSurface);
 
  public:
-#define VYK_GEOMETRY_OPERATION VYK_GEOMETRY_DECLARE
+#define VYK_OPERATION VYK_DECLARE_OPERATION
 #include "VYKSurface.def"
-#undef VYK_GEOMETRY_OPERATION
+#undef VYK_OPERATION
 };
 VYKDeclareHandler(VYKSurface);

@@ -171,9 +171,9 @@ class SpecObject : public VYKISpecObject,
   VYKISpecAttrKey* AddAttribute(const VYKUnicodeString& name, int kind, int mode) override;
   void SetUpToDate(int upToDate) override;
   int IsUpToDate() override { return _upToDate ? 1 : 0; }
-  HRESULT Update(const VYKBaseUnknown_var& context) override;
   void ChangeFather(const VYKUnicodeString& oldAttribute, VYKISpecObject* newFather,
                     const VYKUnicodeString& newAttribute) override;
+  int Update(VYKBaseUnknown_var domain) override;
 
   // VYKISpecAttrAccess
   VYKISpecAttrKey* GetAttrKey(const char* name) override;

@@ -17,3 +17,6 @@ class VYKExport VYKISpecAttribute : public virtual VYKBaseUnknown {
   virtual VYKISpecObject* GetSpecObject(int index) = 0;
 };
 VYKDeclareHandler(VYKISpecAttribute);
+
+#include "VYKListVal.h"
+using VYKListValVYKISpecAttribute_var = VYKListVal<VYKISpecAttribute_var>;

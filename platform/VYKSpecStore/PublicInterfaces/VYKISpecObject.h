@@ -1,6 +1,7 @@
 #pragma once
 // A feature: a spec object of a late type of a catalog, in a feature container.
 #include "VYKAttrKind.h"
+#include "VYKFillDictionary.h"
 #include "VYKISpecAttrKey.h"
 #include "VYKSmartPtr.h"
 #include "VYKUnicodeString.h"
@@ -39,9 +40,6 @@ class VYKExport VYKISpecObject : public virtual VYKBaseUnknown {
   // date. A feature counts as up to date until it is marked otherwise.
   virtual void SetUpToDate(int upToDate) = 0;
   virtual int IsUpToDate() = 0;
-  // Journaled: builds the feature (the stand-in builds no geometry) and marks it up to date.
-  // The argument is the real modeler's update context; empty asks for a plain update.
-  virtual HRESULT Update(const VYKBaseUnknown_var& context) = 0;
   // Moves this feature from its father's aggregating attribute `oldAttribute` to the attribute
   // `newAttribute` of `newFather` (appended to a list). A feature without a father is only
   // added. A platform error, with nothing moved, when `newFather` is null or not a feature of
@@ -60,5 +58,39 @@ class VYKExport VYKISpecObject : public virtual VYKBaseUnknown {
   // Takes `component` out of the attribute of this feature that aggregates it; nothing when
   // none does. Journaled.
   void Remove(VYKISpecObject* component, int flags);
+  // Builds the feature in `domain` (may be null). The update of the extension registered for
+  // VYKISpecObject on the feature's late-type chain, when there is one (the extension's answer
+  // passed on); else the store's own: the feature is marked up to date and the answer is 1.
+  virtual int Update(VYKBaseUnknown_var domain) = 0;
 };
 VYKDeclareHandler(VYKISpecObject);
+
+// The generated tie of VYKISpecObject: every operation forwarded to the class's member of the
+// same name. Kept next to the interface: an operation added to one is added to the other.
+template <class T>
+class VYKTieVYKISpecObject : public VYKTie<VYKISpecObject, T> {
+ public:
+  using VYKTie<VYKISpecObject, T>::VYKTie;
+  VYKUnicodeString GetName() override { return this->_impl->GetName(); }
+  void SetName(const VYKUnicodeString& name) override { this->_impl->SetName(name); }
+  VYKUnicodeString GetDisplayName() override { return this->_impl->GetDisplayName(); }
+  void SetDisplayName(const VYKUnicodeString& name) override { this->_impl->SetDisplayName(name); }
+  VYKUnicodeString GetType() override { return this->_impl->GetType(); }
+  VYKBoolean IsSubTypeOf(const VYKUnicodeString& lateType) override { return this->_impl->IsSubTypeOf(lateType); }
+  VYKISpecObject* GetStartUp() override { return this->_impl->GetStartUp(); }
+  VYKISpecObject* GetFather() override { return this->_impl->GetFather(); }
+  VYKIContainer* GetFeatContainer() override { return this->_impl->GetFeatContainer(); }
+  VYKISpecObject* Instanciate(const VYKUnicodeString& name, VYKIContainer* container, int flags) override {
+    return this->_impl->Instanciate(name, container, flags);
+  }
+  VYKISpecAttrKey* AddAttribute(const VYKUnicodeString& name, int kind, int mode) override {
+    return this->_impl->AddAttribute(name, kind, mode);
+  }
+  void SetUpToDate(int upToDate) override { this->_impl->SetUpToDate(upToDate); }
+  int IsUpToDate() override { return this->_impl->IsUpToDate(); }
+  void ChangeFather(const VYKUnicodeString& oldAttribute, VYKISpecObject* newFather,
+                    const VYKUnicodeString& newAttribute) override {
+    this->_impl->ChangeFather(oldAttribute, newFather, newAttribute);
+  }
+  int Update(VYKBaseUnknown_var domain) override { return this->_impl->Update(domain); }
+};

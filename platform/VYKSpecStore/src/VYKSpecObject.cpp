@@ -258,12 +258,17 @@ void SpecObject::SetUpToDate(int upToDate) {
   _upToDate = upToDate != 0;
 }
 
-HRESULT SpecObject::Update(const VYKBaseUnknown_var& context) {
-  HRESULT status = S_OK;
-  VYK_OBSERVE_STATUS(status, "VYKISpecObject::Update", _name, context ? std::string("context") : std::string("(null)"));
-  if (FAILED(status)) return status;
-  _upToDate = true;
-  return S_OK;
+int SpecObject::Update(VYKBaseUnknown_var domain) {
+  // The store answers VYKISpecObject itself, so an extension registered for it is reached
+  // through the dictionary alone.
+  void* found = nullptr;
+  if (SUCCEEDED(VYKQueryDictionary(this, IID_VYKISpecObject, &found))) {
+    VYKISpecObject_var extension = VYKISpecObject_var::Adopt(static_cast<VYKISpecObject*>(found));
+    if (extension.Get() != static_cast<VYKISpecObject*>(this)) return extension->Update(domain);
+  }
+  VYK_OBSERVE("VYKISpecObject::Update", _name, domain ? std::string("context") : std::string("(null)"));
+  SetUpToDate(1);
+  return 1;
 }
 
 void SpecObject::ChangeFather(const VYKUnicodeString& oldAttribute, VYKISpecObject* newFather,

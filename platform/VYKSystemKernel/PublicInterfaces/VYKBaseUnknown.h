@@ -55,7 +55,9 @@ class VYKExport VYKBaseUnknown {
  private:
   friend class VYKExtensionKit;
   friend class VYKBaseUnknown_WR;
-  HRESULT QueryLocal(const IID& iid, void** out);
+  // `withGated` false: the ties of gated registrations are left to their gate.
+  HRESULT QueryLocal(const IID& iid, void** out, bool withGated = true);
+  HRESULT QueryDictionary(const IID& iid, void** out, bool remember);
   void DestroyExtensions();
 
   ULONG _refCount = 1;

@@ -18,7 +18,10 @@ class VYKExport VYKFillDictionary {
   // Enters (each late type the implementation class extends, the interface) for good.
   VYKFillDictionary(VYKMetaClass* implementation, VYKMetaClass* itf, VYKCreateFunction create,
                     VYKConditionFunction condition = nullptr, int flag = 0);
-  // By name only: a late type, an interface name, a condition and no creation function.
+  // By name only: a late type, an interface name, a condition and no creation function. With a
+  // condition, it gates the class registration of the same late type and interface, made
+  // before or after it: that class answers only when the condition passes, asked at every
+  // query, and its answer is never remembered.
   VYKFillDictionary(const char* lateType, const char* interfaceName, VYKCreateFunction create,
                     VYKConditionFunction condition, int flag = 0);
 };
@@ -30,6 +33,9 @@ struct VYKDictionaryEntry {
   VYKCreateFunction create;
   VYKConditionFunction condition;
   int flag;
+  // The condition of a name-only registration of the same late type and interface, for a class
+  // registration: the class answers only while it passes.
+  VYKConditionFunction gate = nullptr;
 };
 
 // One registration as it was made: one VYKFillDictionary, with the late types it entered
@@ -57,6 +63,11 @@ VYKExport const VYKDictionaryEntry* VYKFindRegistration(const std::vector<std::s
 // it remembers, per interface, which registration of the dictionary answers the chain, until
 // the dictionary gains a registration.
 VYKExport VYKLateTypeRecord* VYKGetLateTypeRecord(const std::vector<std::string>& chain);
+
+// The dictionary part of a query alone: what the registrations of the object's late-type chain
+// answer, without the interfaces the object implements itself. A new reference in *out, or
+// E_NOINTERFACE.
+VYKExport HRESULT VYKQueryDictionary(VYKBaseUnknown* object, const IID& iid, void** out);
 
 using VYKObjectCreator = VYKBaseUnknown* (*)();
 

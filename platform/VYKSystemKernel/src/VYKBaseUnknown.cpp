@@ -63,6 +63,7 @@ class VYKExtensionSet {
   struct Item {
     const void* key;  // the metaclass of an extension, the identifier of a tie
     VYKBaseUnknown* object;
+    bool gated = false;  // a tie made through a gated registration: its gate answers for it
   };
   SmallList<Item, 2> items;
   // Interfaces a primary object already answered through an unconditional registration, and
@@ -79,11 +80,12 @@ class VYKExtensionSet {
       if (items[i].key == meta) return items[i].object;
     return nullptr;
   }
-  VYKBaseUnknown* FindTie(const IID& iid) const {
+  VYKBaseUnknown* FindTie(const IID& iid, bool withGated) const {
     for (std::size_t i = 0; i < items.size(); ++i)
-      if (items[i].key == &iid) return items[i].object;
+      if (items[i].key == &iid) return withGated || !items[i].gated ? items[i].object : nullptr;
     for (std::size_t i = 0; i < items.size(); ++i)
-      if (*static_cast<const IID*>(items[i].key) == iid) return items[i].object;
+      if (*static_cast<const IID*>(items[i].key) == iid)
+        return withGated || !items[i].gated ? items[i].object : nullptr;
     return nullptr;
   }
 };
@@ -150,10 +152,10 @@ HRESULT VYKBaseUnknown::QueryOwnInterface(const IID& iid, void** out) {
   return E_NOINTERFACE;
 }
 
-HRESULT VYKBaseUnknown::QueryLocal(const IID& iid, void** out) {
+HRESULT VYKBaseUnknown::QueryLocal(const IID& iid, void** out, bool withGated) {
   if (SUCCEEDED(QueryOwnInterface(iid, out))) return S_OK;
   if (_outer && _extensions) {  // the ties of an extension
-    if (VYKBaseUnknown* tie = _extensions->FindTie(iid)) return tie->QueryOwnInterface(iid, out);
+    if (VYKBaseUnknown* tie = _extensions->FindTie(iid, withGated)) return tie->QueryOwnInterface(iid, out);
   }
   return E_NOINTERFACE;
 }
@@ -162,6 +164,9 @@ namespace {
 // Set by QueryInterface around the creation function of a conditional registration: the BOA
 // builder then makes a tear-off instead of an extension the object keeps.
 bool g_makeTearOff = false;
+// Set by QueryInterface around the creation function of a gated registration: the tie builder
+// then marks the tie, which a query from the extension's other interfaces leaves to the gate.
+bool g_makeGated = false;
 }  // namespace
 
 // The extension machinery: used by QueryInterface, ToCreateBOA and Tie_Construct.
@@ -188,14 +193,23 @@ class VYKExtensionKit {
     extended->_extensions->items.push_back({meta, ext});
   }
   static VYKBaseUnknown* FindTie(VYKBaseUnknown* ext, const IID& iid) {
-    return ext->_extensions ? ext->_extensions->FindTie(iid) : nullptr;
+    return ext->_extensions ? ext->_extensions->FindTie(iid, true) : nullptr;
   }
   static void AttachTie(VYKBaseUnknown* ext, const IID& iid, VYKBaseUnknown* tie) {
     Adopt(ext->_outer, tie);
     if (!ext->_extensions) ext->_extensions = new VYKExtensionSet;
-    ext->_extensions->items.push_back({VYKCanonicalIID(iid), tie});
+    ext->_extensions->items.push_back({VYKCanonicalIID(iid), tie, g_makeGated});
   }
   static HRESULT QueryLocal(VYKBaseUnknown* obj, const IID& iid, void** out) { return obj->QueryLocal(iid, out); }
+  // What was remembered, then the registrations; never the object's own interfaces.
+  static HRESULT QueryDictionary(VYKBaseUnknown* obj, const IID& iid, void** out) {
+    if (obj->_dying) return E_NOINTERFACE;
+    if (vykhooks::g_observing && vykhooks::Refuses(obj, iid)) return E_NOINTERFACE;
+    if (SUCCEEDED(QueryAnswered(obj, iid, out, true))) return S_OK;
+    // Not remembered: the object may answer the interface itself, and what is remembered is
+    // handed out before its own interfaces.
+    return obj->QueryDictionary(iid, out, false);
+  }
   static HRESULT QueryAnswered(VYKBaseUnknown* extended, const IID& iid, void** out, bool byValue) {
     VYKExtensionSet* set = extended->_extensions;
     if (!set || set->answered.empty()) return E_NOINTERFACE;
@@ -245,7 +259,7 @@ HRESULT VYKBaseUnknown::QueryInterface(const IID& iid, void** out) {
   VYKBaseUnknown* identity = GetImpl();
   if (vykhooks::g_observing && vykhooks::Refuses(identity, iid)) return E_NOINTERFACE;
   if (_outer) {
-    if (SUCCEEDED(QueryLocal(iid, out))) return S_OK;
+    if (SUCCEEDED(QueryLocal(iid, out, false))) return S_OK;
     return _outer->QueryInterface(iid, out);
   }
   // What was remembered first, by the identifier's address: it is never an interface the object
@@ -256,7 +270,10 @@ HRESULT VYKBaseUnknown::QueryInterface(const IID& iid, void** out) {
   // While it is destroyed, an object makes no new extension: nothing would free it.
   if (_dying) return E_NOINTERFACE;
   if (SUCCEEDED(VYKExtensionKit::QueryAnswered(this, iid, out, true))) return S_OK;
+  return QueryDictionary(iid, out, true);
+}
 
+HRESULT VYKBaseUnknown::QueryDictionary(const IID& iid, void** out, bool remember) {
   VYKMetaClass* meta = nullptr;
   const IID* canonical = nullptr;
   const VYKDictionaryEntry* entry = nullptr;
@@ -269,6 +286,9 @@ HRESULT VYKBaseUnknown::QueryInterface(const IID& iid, void** out) {
   }
   if (!entry) return E_NOINTERFACE;
   if (entry->condition && !entry->condition(this, iid)) return E_NOINTERFACE;
+  // A gated class answers while its gate passes; the answer is not remembered, so the gate is
+  // asked again by the next query.
+  if (entry->gate && !entry->gate(this, iid)) return E_NOINTERFACE;
   if (!entry->create) return E_NOINTERFACE;
   if (entry->condition) {
     // A conditional answer is a tear-off, made anew by every query that passes the condition:
@@ -295,11 +315,26 @@ HRESULT VYKBaseUnknown::QueryInterface(const IID& iid, void** out) {
     if (ext && FAILED(VYKExtensionKit::QueryLocal(ext, iid, out))) ext = nullptr;
   }
   if (!ext) {
-    ext = entry->create(this, iid);
+    g_makeGated = entry->gate != nullptr;
+    try {
+      ext = entry->create(this, iid);
+    } catch (...) {
+      g_makeGated = false;
+      throw;
+    }
+    g_makeGated = false;
     if (!ext || FAILED(VYKExtensionKit::QueryLocal(ext, iid, out))) return E_NOINTERFACE;
   }
-  VYKExtensionKit::RememberAnswer(this, canonical ? *canonical : *VYKCanonicalIID(iid), *out);
+  if (remember && !entry->gate)
+    VYKExtensionKit::RememberAnswer(this, canonical ? *canonical : *VYKCanonicalIID(iid), *out);
   return S_OK;
+}
+
+HRESULT VYKQueryDictionary(VYKBaseUnknown* object, const IID& iid, void** out) {
+  if (!out) return E_INVALIDARG;
+  *out = nullptr;
+  if (!object) return E_NOINTERFACE;
+  return VYKExtensionKit::QueryDictionary(object->GetImpl(), iid, out);
 }
 
 VYKBaseUnknown* ToCreateBOA(VYKBaseUnknown* extended, VYKBaseUnknown* object, VYKMetaClass* meta, const IID&,

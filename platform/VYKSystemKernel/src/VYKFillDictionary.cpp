@@ -15,7 +15,7 @@ namespace {
 struct Dictionary {
   std::deque<VYKDictionaryEntry> entries;  // in registration order; addresses stay valid
   // interface -> late type -> entry: found with views, without building a key.
-  std::map<std::string, std::map<std::string, const VYKDictionaryEntry*, std::less<>>, std::less<>> at;
+  std::map<std::string, std::map<std::string, VYKDictionaryEntry*, std::less<>>, std::less<>> at;
   std::map<std::vector<std::string>, std::unique_ptr<VYKLateTypeRecord>> records;
   struct OwnedIID {
     std::string name;
@@ -32,10 +32,21 @@ void Enter(const std::string& lateType, const std::string& itf, const std::strin
            VYKConditionFunction condition, int flag) {
   Dictionary& d = Dict();
   // The first registration of a pair stays: a second one for the same pair is recorded for
-  // listing but does not replace it.
+  // listing but does not replace it; except that a name-only registration with a condition
+  // and a class registration of one pair make one answer, the class's, gated by that condition.
   d.entries.push_back({lateType, itf, cls, create, condition, flag});
   ++g_vykDictionaryGeneration;
-  d.at[itf].emplace(lateType, &d.entries.back());
+  VYKDictionaryEntry* made = &d.entries.back();
+  auto [at, entered] = d.at[itf].emplace(lateType, made);
+  if (entered) return;
+  VYKDictionaryEntry* first = at->second;
+  auto gates = [](const VYKDictionaryEntry* e) { return e->className.empty() && !e->create && e->condition; };
+  if (gates(made) && !first->className.empty() && !first->gate) {
+    first->gate = made->condition;
+  } else if (gates(first) && !made->className.empty()) {
+    made->gate = first->condition;
+    at->second = made;
+  }
 }
 
 const VYKDictionaryEntry* Nearest(const std::vector<std::string>& chain, std::string_view itf) {

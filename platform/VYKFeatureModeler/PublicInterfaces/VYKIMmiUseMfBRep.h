@@ -1,0 +1,13 @@
+#pragma once
+// A B-Rep specification a feature uses.
+#include "VYKSmartPtr.h"
+
+extern VYKExport const IID IID_VYKIMmiUseMfBRep;
+
+class VYKExport VYKIMmiUseMfBRep : public virtual VYKBaseUnknown {
+  VYKDeclareInterface(VYKIMmiUseMfBRep);
+};
+VYKDeclareHandler(VYKIMmiUseMfBRep);
+
+#include "VYKListVal.h"
+using VYKListValVYKIMmiUseMfBRep_var = VYKListVal<VYKIMmiUseMfBRep_var>;

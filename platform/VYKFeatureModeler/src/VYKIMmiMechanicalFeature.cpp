@@ -1,6 +1,0 @@
-// The identifier and metaclass of VYKIMmiMechanicalFeature.
-#include "VYKIMmiMechanicalFeature.h"
-
-#include "VYKMetaClass.h"
-
-VYKImplementInterface(VYKIMmiMechanicalFeature, VYKBaseUnknown)
