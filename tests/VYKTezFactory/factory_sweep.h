@@ -185,7 +185,7 @@ struct SweepPart : hux_test::Document {
   bool IsInput(VYKBaseUnknown* object) const {
     const std::vector<VYKBaseUnknown*> inputs = {in.point,   in.point2, in.point3,  in.line,      in.line2,
                                                  in.plane,   in.curve,  in.surface, in.direction, in.length,
-                                                 in.length2, in.angle,  in.ratio, in.law};
+                                                 in.length2, in.angle,  in.ratio,   in.law};
     for (VYKBaseUnknown* input : inputs)
       if (input && object && input->GetImpl() == object->GetImpl()) return true;
     return false;
@@ -317,12 +317,12 @@ struct Maker {
   }
 // An operation that gives its feature through an out argument.
 #define HUX_SWEEP_OUT(Which, FactoryMember, Name, OutType) \
-  Maker {                                                 \
-    Factory::Which, #Name, [](SweepPart& p) {             \
-      OutType out;                                        \
-      p.FactoryMember->Name(out);                         \
-      return Outcome(out);                                \
-    }                                                     \
+  Maker {                                                  \
+    Factory::Which, #Name, [](SweepPart& p) {              \
+      OutType out;                                         \
+      p.FactoryMember->Name(out);                          \
+      return Outcome(out);                                 \
+    }                                                      \
   }
 #define HUX_SWEEP_PRIVATE_OUT(Name, OutType) HUX_SWEEP_OUT(Private, privateFactory, Name, OutType)
 #define HUX_SWEEP_PUBLIC_OUT(Name, OutType) HUX_SWEEP_OUT(Public, factory, Name, OutType)
@@ -427,8 +427,8 @@ inline const std::vector<Maker>& Makers() {
       HUX_SWEEP_PUBLIC(CreateNear, p.in.curve, p.in.point),
       HUX_SWEEP_PUBLIC(CreateExtremum, p.in.curve, p.in.direction, p.in.mode),
       HUX_SWEEP_PUBLIC(CreateExtremumPolar, static_cast<short>(p.in.mode), p.in.curve),
-      HUX_SWEEP_PUBLIC(CreateHelix, p.in.point, p.in.flag, p.in.line, p.in.length, p.in.length2, p.in.flag,
-                       p.in.length, p.in.angle, p.in.flag),
+      HUX_SWEEP_PUBLIC(CreateHelix, p.in.point, p.in.flag, p.in.line, p.in.length, p.in.length2, p.in.flag, p.in.length,
+                       p.in.angle, p.in.flag),
       HUX_SWEEP_PUBLIC(CreateSpiral, p.in.mode, p.in.plane, p.in.point, p.in.direction, p.in.length, p.in.flag),
       HUX_SWEEP_PUBLIC(CreateLawDistProj, p.in.curve, p.in.line, p.in.flag),
       HUX_SWEEP_PUBLIC(CreateExtractMulti, nullptr),
@@ -476,8 +476,8 @@ inline const std::vector<Maker>& Makers() {
       HUX_SWEEP_PUBLIC(CreateSweepSegment, p.in.curve, p.in.line),
       HUX_SWEEP_PUBLIC(CreateSweepCircle, p.in.curve, p.in.line, p.in.line2),
       HUX_SWEEP_PUBLIC(CreateSweepConic, p.in.curve, p.in.line),
-      HUX_SWEEP_PUBLIC(CreateLoft, p.in.curves, p.in.orientations, p.in.points, p.in.surface, p.in.plane,
-                       p.in.curves, p.in.mode, p.in.line),
+      HUX_SWEEP_PUBLIC(CreateLoft, p.in.curves, p.in.orientations, p.in.points, p.in.surface, p.in.plane, p.in.curves,
+                       p.in.mode, p.in.line),
       HUX_SWEEP_PUBLIC(CreateLoftSectionsGuides, p.in.curves, p.in.curves),
       HUX_SWEEP_PUBLIC(CreateLoftEmpty),
       // ===== Operations.
@@ -486,8 +486,8 @@ inline const std::vector<Maker>& Makers() {
       HUX_SWEEP_PUBLIC(CreateSplit, p.in.surface, p.in.plane, p.in.orientation),
       HUX_SWEEP_PUBLIC(CreateSplitEmpty),
       HUX_SWEEP_PUBLIC(CreateTrim, p.in.surface, p.in.orientation, p.in.plane, p.in.orientation),
-      HUX_SWEEP_PUBLIC(CreateFilletBiTangent, p.in.surface, p.in.plane, p.in.orientation, p.in.orientation,
-                       p.in.length, p.in.mode, p.in.mode),
+      HUX_SWEEP_PUBLIC(CreateFilletBiTangent, p.in.surface, p.in.plane, p.in.orientation, p.in.orientation, p.in.length,
+                       p.in.mode, p.in.mode),
       HUX_SWEEP_PUBLIC(CreateFilletTriTangent, p.in.surface, p.in.plane, p.in.line, p.in.orientation, p.in.orientation,
                        p.in.orientation, p.in.mode, p.in.mode),
       HUX_SWEEP_PUBLIC(CreateExtrapol, p.in.curve, p.in.surface, p.in.length, p.in.mode, p.in.mode, p.in.flag,

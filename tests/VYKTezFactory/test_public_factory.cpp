@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/hux_test_part.h"
 #include "VYKFillDictionary.h"
 #include "VYKHUXFactory.h"
 #include "VYKHUXSettings.h"
@@ -21,7 +22,6 @@
 #include "VYKISurfacicCopyNode.h"
 #include "VYKMetaClass.h"
 #include "VYKTesting.h"
-#include "../common/hux_test_part.h"
 #include "VYKTezDatumServices.h"
 #include "VYKTezFactoryUtilities.h"
 #include "factory_test_support.h"

@@ -189,7 +189,8 @@ template <>
   if (vykhooks::g_observing) vykhooks::Call(operation, NameOf(feature), {});
   VYKISpecAttrKey_var key;
   VYKISpecAttrAccess_var holder = HolderOf(feature, role, key);
-  if (!holder || holder->GetAttrKind(key) != tk_integer || holder->IsAttrList(key) || !holder->IsValuated(key)) return 0;
+  if (!holder || holder->GetAttrKind(key) != tk_integer || holder->IsAttrList(key) || !holder->IsValuated(key))
+    return 0;
   return holder->GetInteger(key, 0);
 }
 // A feature held in the attribute, as the reader's smart pointer: empty while it is unset or

@@ -71,7 +71,6 @@ class SectionExt : public VYKIHUXSection {
 };
 VYK_REGISTER(SectionExt, VYKIHUXSection, "HUXSection")
 
-
 class ViewSectionExt : public VYKIHUX2DViewSection {
   VYKDeclareClass;
 
