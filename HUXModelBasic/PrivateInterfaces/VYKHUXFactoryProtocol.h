@@ -24,6 +24,8 @@
 
 #include "VYKError.h"
 #include "VYKIHUXPrivateFactory.h"
+#include "VYKINukParm.h"
+#include "VYKIParmManipulator.h"
 #include "VYKISpecAttrAccess.h"
 #include "VYKISpecAttrKey.h"
 #include "VYKISpecObject.h"
@@ -165,6 +167,13 @@ class VYKExport VYKHUXFactoryProtocol {
 
   // The lay-down tolerance, on a feature that is not empty; the status is not looked at.
   static void StoreTolerance(const VYKISpecObject_var& feature);
+  // The factory's start-up of `lateType`, and its lay-down tolerance.
+  template <class Factory>
+  static VYKISpecObject_var InstanciateTolerant(Factory& factory, const char* lateType) {
+    VYKISpecObject_var feature = factory.InstanciateFeature(lateType);
+    StoreTolerance(feature);
+    return feature;
+  }
 
   // The direction of the datum creators that take three doubles: one of squared length exactly
   // 1 is handed on as it is; an exactly zero or missing one stands for x; any other is scaled to
@@ -175,6 +184,29 @@ class VYKExport VYKHUXFactoryProtocol {
   static void InitSpecificConfiguration(VYKBaseUnknown* object);
   // The activation of an object that answers the mechanical properties; nothing otherwise.
   static void Activate(VYKBaseUnknown* object);
+  // The datum-temporary mode of a feature that is a temporary datum until its user takes it
+  // over, on an object that answers it; nothing otherwise.
+  static void SetTempoMode(VYKBaseUnknown* object);
+  // The tool flag of a feature that is a tool of what holds it, not a result of its own, on an
+  // object that answers it; nothing otherwise.
+  static void MarkTool(VYKBaseUnknown* object);
+
+  // The stored value of a parameter that answers the stored-value interface; false, and
+  // nothing done, for one that does not.
+  static bool StoreValue(VYKBaseUnknown* parameter, double value);
+  // The bounds and step a parameter is edited within, and the modes of the bounds.
+  struct Range {
+    double lower;
+    int lowerMode;
+    double upper;
+    int upperMode;
+    double step;
+  };
+  // A new manipulator of the container's parameter factory, given `range` and attached to the
+  // parameter; false, and nothing done, when the container has no parameter factory or it
+  // makes no manipulator.
+  static bool AttachRange(const VYKINukParm_var& parameter, VYKBaseUnknown* container, const Range& range);
+
   // The datum mark: kNotADatum or kDatum; nothing for an empty feature.
   static constexpr int kNotADatum = 0;
   static constexpr int kDatum = 1;

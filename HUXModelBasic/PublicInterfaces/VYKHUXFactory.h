@@ -5,8 +5,7 @@
 //
 // Create operations throw platform errors on; none returns a status but ForwardToDatum and
 // CreateMidSurface. A new feature stays in the container whatever happens after its
-// instantiation. The operations of the families not built yet raise VYKMfErrNotYetImplemented
-// (VYKHUXFactoryLater.def).
+// instantiation.
 #include "VYKIHUXFactory.h"
 #include "VYKMetaClass.h"
 

@@ -59,7 +59,8 @@ class FaultPlan {
   static const VYKBaseUnknown* LastInjectedError();
   static std::string LastInjectedText();
   // The nth call (1-based, from now) of a journaled operation that answers a status answers
-  // `status` (a failure) and does nothing.
+  // `status` (a failure) and does nothing. The parameter factory's manipulator maker
+  // (VYKINukParmFactory::CreateParmManipulator) takes the same plan and then makes none.
   void FailOnCall(const std::string& operation, int nth, HRESULT status = E_FAIL);
   // The object (any interface of it) refuses the interface.
   void Refuse(VYKBaseUnknown* object, const std::string& interfaceName);

@@ -6,6 +6,7 @@
 #include "VYKGetEnvValue.h"
 #include "VYKGetFunctionAddress.h"
 #include "VYKListVal.h"
+#include "VYKRawCollint.h"
 #include "VYKString.h"
 #include "VYKTesting.h"
 #include "VYKUnicodeString.h"
@@ -70,6 +71,19 @@ TEST(ListVal, IsOneBasedAndFatalOutsideItsRange) {
   EXPECT_THROW(list[3], vyktest::FatalErrorCaught);
   list.RemoveAll();
   EXPECT_EQ(list.Size(), 0);
+}
+
+// The list of integers the loft takes its orientations in: the same 1-based list.
+TEST(ListVal, TheListOfIntegersKeepsItsValuesInOrderFromPositionOne) {
+  const VYKRawCollint orientations{1, -1, 7};
+  EXPECT_EQ(orientations.Size(), 3);
+  EXPECT_EQ(orientations[1], 1);
+  EXPECT_EQ(orientations[2], -1);
+  EXPECT_EQ(orientations[3], 7);
+  EXPECT_EQ(VYKRawCollint().Size(), 0);
+  vyktest::FatalErrorTrap trap;
+  EXPECT_THROW(orientations[0], vyktest::FatalErrorCaught);
+  EXPECT_THROW(orientations[4], vyktest::FatalErrorCaught);
 }
 
 TEST(Environment, DefinedAndUndefinedVariables) {

@@ -52,8 +52,9 @@ struct Operation {
   std::string name;
 };
 
-// ----- The operations: each factory's interface table, less the rows of its not-yet-built
-// table. This is the one place that knows where the operations are listed.
+// ----- The operations: the public factory's interface table, and the private factory's less
+// the rows of its not-yet-built table. This is the one place that knows where the operations
+// are listed.
 
 // The private factory's interface, in its order.
 inline std::vector<std::string> PrivateInterfaceOperations() {
@@ -67,13 +68,6 @@ inline std::vector<std::string> PublicInterfaceOperations() {
   return {
 #define VYK_HUX_FACTORY_OPERATION(Order, Family, Result, Name, Parameters) #Name,
 #include "VYKIHUXFactory.def"
-  };
-}
-
-inline std::set<std::string> PublicLater() {
-  return {
-#define HUX_FACTORY_LATER(Result, Name, Parameters) #Name,
-#include "../../HUXModelBasic/VYKTezFactory.m/src/VYKHUXFactoryLater.def"
   };
 }
 
@@ -92,14 +86,13 @@ inline std::vector<Operation> InterfaceOperations() {
   return all;
 }
 
-// The operations that are built: an operation taken out of its not-yet-built table is here.
+// The operations that are built: every operation of the public factory, and those of the
+// private one taken out of its not-yet-built table.
 inline std::vector<Operation> BuiltOperations() {
-  const std::set<std::string> publicLater = PublicLater(), privateLater = PrivateLater();
+  const std::set<std::string> privateLater = PrivateLater();
   std::vector<Operation> built;
-  for (const Operation& op : InterfaceOperations()) {
-    const std::set<std::string>& later = op.factory == Factory::Public ? publicLater : privateLater;
-    if (!later.count(op.name)) built.push_back(op);
-  }
+  for (const Operation& op : InterfaceOperations())
+    if (op.factory == Factory::Public || !privateLater.count(op.name)) built.push_back(op);
   return built;
 }
 
@@ -151,6 +144,7 @@ struct Inputs {
   VYKINukParm_var length, length2, angle, ratio;
   VYKListValVYKISpecObject_var points, curves, surfaces;
   VYKListValVYKBaseUnknown_var radii;
+  VYKRawCollint orientations;
   VYKINukLaw_var law;
   int orientation = 1, mode = 0, referenceNumber = 5, kindIndex = 0;
   VYKBoolean flag = 1;
@@ -261,6 +255,7 @@ struct SweepPart : hux_test::Document {
     for (const VYKISpecObject_var& c : {in.curve, in.line}) in.curves.Append(c);
     for (const VYKISpecObject_var& s : {in.surface, in.plane}) in.surfaces.Append(s);
     in.radii.Append(VYKBaseUnknown_var(in.length));
+    for (int orientation : {1, -1}) in.orientations.Append(orientation);
     in.law = VYKINukParmFactory_var(container)->CreateLaw("Law");
     for (const char* name : {"Face.1", "Edge.2"}) in.names.Append(VYKUnicodeString(name));
   }
@@ -356,14 +351,16 @@ struct Maker {
     Factory::Private, #Name, [](SweepPart& p) { return Outcome(p.privateFactory->Name(__VA_ARGS__)); } \
   }
 // An operation that gives its feature through an out argument.
-#define HUX_SWEEP_PRIVATE_OUT(Name, OutType)    \
-  Maker {                                       \
-    Factory::Private, #Name, [](SweepPart& p) { \
-      OutType out;                              \
-      p.privateFactory->Name(out);              \
-      return Outcome(out);                      \
-    }                                           \
+#define HUX_SWEEP_OUT(Which, FactoryMember, Name, OutType) \
+  Maker {                                                  \
+    Factory::Which, #Name, [](SweepPart& p) {              \
+      OutType out;                                         \
+      p.FactoryMember->Name(out);                          \
+      return Outcome(out);                                 \
+    }                                                      \
   }
+#define HUX_SWEEP_PRIVATE_OUT(Name, OutType) HUX_SWEEP_OUT(Private, privateFactory, Name, OutType)
+#define HUX_SWEEP_PUBLIC_OUT(Name, OutType) HUX_SWEEP_OUT(Public, factory, Name, OutType)
 // The same, for an operation that discards the errors of the calls listed: ({"VYKIX::Call"}).
 #define HUX_SWEEP_PUBLIC_DISCARDING(Name, Discarded, ...)                                       \
   Maker {                                                                                       \
@@ -515,6 +512,48 @@ inline const std::vector<Maker>& Makers() {
       HUX_SWEEP_PUBLIC(CreateBlend),
       HUX_SWEEP_PUBLIC(CreateSphere, p.in.point, p.in.line, p.in.length, p.in.angle, p.in.angle, p.in.angle,
                        p.in.angle),
+      // ===== Sweeps and lofts.
+      HUX_SWEEP_PUBLIC(CreateSweepUnspec, p.in.curve, p.in.line, p.in.surface, p.in.plane, p.in.flag),
+      HUX_SWEEP_PUBLIC(CreateSweepUnspecWithValue, p.in.curve, p.in.surface, p.in.plane, p.in.line, p.in.length,
+                       p.in.flag),
+      HUX_SWEEP_PUBLIC(CreateSweepUnspecTwoInputs, p.in.curve, p.in.surface, p.in.flag),
+      HUX_SWEEP_PUBLIC(CreateSweepSegment, p.in.curve, p.in.line),
+      HUX_SWEEP_PUBLIC(CreateSweepCircle, p.in.curve, p.in.line, p.in.line2),
+      HUX_SWEEP_PUBLIC(CreateSweepConic, p.in.curve, p.in.line),
+      HUX_SWEEP_PUBLIC(CreateLoft, p.in.curves, p.in.orientations, p.in.points, p.in.surface, p.in.plane, p.in.curves,
+                       p.in.mode, p.in.line),
+      HUX_SWEEP_PUBLIC(CreateLoftSectionsGuides, p.in.curves, p.in.curves),
+      HUX_SWEEP_PUBLIC(CreateLoftEmpty),
+      // ===== Operations.
+      HUX_SWEEP_PUBLIC(CreateIntersect, p.in.curve, p.in.surface, p.in.flag, p.in.mode),
+      HUX_SWEEP_PUBLIC(CreateProject, p.in.curve, p.in.surface, p.in.direction, p.in.flag, p.in.mode),
+      HUX_SWEEP_PUBLIC(CreateSplit, p.in.surface, p.in.plane, p.in.orientation),
+      HUX_SWEEP_PUBLIC(CreateSplitEmpty),
+      HUX_SWEEP_PUBLIC(CreateTrim, p.in.surface, p.in.orientation, p.in.plane, p.in.orientation),
+      HUX_SWEEP_PUBLIC(CreateFilletBiTangent, p.in.surface, p.in.plane, p.in.orientation, p.in.orientation, p.in.length,
+                       p.in.mode, p.in.mode),
+      HUX_SWEEP_PUBLIC(CreateFilletTriTangent, p.in.surface, p.in.plane, p.in.line, p.in.orientation, p.in.orientation,
+                       p.in.orientation, p.in.mode, p.in.mode),
+      HUX_SWEEP_PUBLIC(CreateExtrapol, p.in.curve, p.in.surface, p.in.length, p.in.mode, p.in.mode, p.in.flag,
+                       p.in.mode),
+      HUX_SWEEP_PUBLIC(CreateExtrapolUntil, p.in.curve, p.in.surface, p.in.plane, p.in.mode, p.in.mode, p.in.flag,
+                       p.in.mode),
+      HUX_SWEEP_PUBLIC(CreateBoundary, p.in.line, p.in.surface, p.in.mode, p.in.point, p.in.point2, p.in.orientation,
+                       p.in.orientation),
+      HUX_SWEEP_PUBLIC(CreateInverse, p.in.surface),
+      HUX_SWEEP_PUBLIC(CreateExtract, p.in.surface, p.in.mode),
+      HUX_SWEEP_PUBLIC(CreateGridSet, p.in.point, p.in.direction, p.in.flag),
+      HUX_SWEEP_PUBLIC(CreateSurfaceSimplification),
+      HUX_SWEEP_PUBLIC_OUT(CreateMidSurface, VYKIHUXMidSurface_var),
+      // ===== Assembles and healings.
+      HUX_SWEEP_PUBLIC(CreateAssemble),
+      HUX_SWEEP_PUBLIC(CreateAssembleList, p.in.surfaces, p.in.length, p.in.flag),
+      HUX_SWEEP_PUBLIC(CreateAssembleEmpty, p.in.length, p.in.flag),
+      HUX_SWEEP_PUBLIC(CreateHealing, p.in.surfaces, p.in.curves, p.in.curves, p.in.length, p.in.angle, p.in.length2,
+                       p.in.mode, p.in.mode, p.in.length, p.in.length2, p.in.ratio, p.in.angle, p.in.mode),
+      HUX_SWEEP_PUBLIC(CreateHealingWithFixed, p.in.surfaces, p.in.curves, p.in.length, p.in.mode, p.in.mode,
+                       p.in.length, p.in.length2, p.in.ratio),
+      HUX_SWEEP_PUBLIC(CreateHealingBodies, p.in.surfaces),
       // ===== Private factory: the dimension it makes for the public one, parameters, kinds.
       HUX_SWEEP_PRIVATE(CreateTriDim),
       // ===== Private factory: plain creators and creators with logic of their own.

@@ -155,13 +155,10 @@ TEST(FaultSweep, EachArgumentMakerNamesAnOperationOfItsFactoryOnce) {
     EXPECT_EQ(rows, 1);
   }
   // Every not-yet-built row names an operation of its interface.
-  for (const auto& [factory, later] : {std::pair{Factory::Public, factory_sweep::PublicLater()},
-                                       std::pair{Factory::Private, factory_sweep::PrivateLater()}}) {
-    for (const std::string& name : later) {
-      int known = 0;
-      for (const Operation& op : all) known += op.factory == factory && op.name == name;
-      EXPECT_EQ(known, 1) << name;
-    }
+  for (const std::string& name : factory_sweep::PrivateLater()) {
+    int known = 0;
+    for (const Operation& op : all) known += op.factory == Factory::Private && op.name == name;
+    EXPECT_EQ(known, 1) << name;
   }
 }
 

@@ -1,7 +1,6 @@
 // The public feature factory: its creation on a container, its registration among the
 // factory classes, the dimension creators, the datum forwarding, the instantiation step with
-// the design concept, the inherit-graphic-properties step, and the operations of the families
-// that are not built yet.
+// the design concept and the inherit-graphic-properties step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +21,6 @@
 #include "VYKISpecAttrAccess.h"
 #include "VYKISurfacicCopyNode.h"
 #include "VYKMetaClass.h"
-#include "VYKMfErrNotYetImplemented.h"
 #include "VYKTesting.h"
 #include "VYKTezDatumServices.h"
 #include "VYKTezFactoryUtilities.h"
@@ -544,57 +542,6 @@ TEST_F(PublicFactory, ApplyInheritGPModeFollowsTheSetting) {
     VYKHUXSettings::OpenHUXSettings();
     VYKHUXSettings::GetHUXSettings()->SetInheritGPMode(0);
   }
-}
-
-// ===== The families not built yet.
-
-struct LaterCase {
-  const char* name;
-  void (*call)(VYKIHUXFactory* factory, VYKISpecObject_var element);
-};
-
-const LaterCase kLaterCases[] = {
-    {"CreateIntersect", [](VYKIHUXFactory* f, VYKISpecObject_var e) { f->CreateIntersect(e, e, 0, 0); }},
-    {"CreateLoftEmpty", [](VYKIHUXFactory* f, VYKISpecObject_var) { f->CreateLoftEmpty(); }},
-    {"CreateTrim", [](VYKIHUXFactory* f, VYKISpecObject_var e) { f->CreateTrim(e, 0, e, 1); }},
-    {"CreateHealingBodies",
-     [](VYKIHUXFactory* f, VYKISpecObject_var e) {
-       VYKListValVYKISpecObject_var bodies;
-       bodies.Append(e);
-       f->CreateHealingBodies(bodies);
-     }},
-    {"CreateMidSurface",
-     [](VYKIHUXFactory* f, VYKISpecObject_var) {
-       VYKIHUXMidSurface_var out;
-       f->CreateMidSurface(out);
-     }},
-    {"CreateSplit", [](VYKIHUXFactory* f, VYKISpecObject_var e) { f->CreateSplit(e, e, 1); }},
-};
-
-TEST_F(PublicFactory, OperationsOfLaterFamiliesRaiseNotYetImplementedAfterTheTraceHook) {
-  std::vector<int> lines;
-  for (const LaterCase& c : kLaterCases) {
-    SCOPED_TRACE(c.name);
-    Part part;
-    VYKIHUXFactory_var factory(part.cont);
-    VYKISpecObject_var element = factory->CreateZeroDim();
-    vyktest::Journal journal;
-    VYKError* err = vyktest::CatchPlatformError([&] { c.call(factory, element); });
-    ASSERT_NE(err, nullptr);
-    EXPECT_TRUE(err->IsAKindOf("VYKMfErrNotYetImplemented"));
-    const std::string file = err->GetSourceFile();
-    const int line = err->GetSourceLine();
-    EXPECT_NE(file.find("VYKHUXFactoryLater.def"), std::string::npos) << file;
-    EXPECT_GT(line, 0);
-    EXPECT_EQ(journal.Lines(),
-              Lines{"VYKMmrBftier::ZyvaMmrBftier(VYKMfRaise; 33339, " + std::to_string(line) + ", " + file + ")"})
-        << "the hook, then nothing made";
-    lines.push_back(line);
-    err->Flush();
-  }
-  // Each operation raises from its own row.
-  std::sort(lines.begin(), lines.end());
-  EXPECT_EQ(std::adjacent_find(lines.begin(), lines.end()), lines.end());
 }
 
 }  // namespace

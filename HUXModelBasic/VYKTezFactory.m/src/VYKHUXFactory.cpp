@@ -116,12 +116,6 @@ HRESULT VYKHUXFactory::ForwardToDatum(VYKBaseUnknown_var object, void* data, int
   return datum->SetDatumData(data, value);
 }
 
-// ===== The families not built yet.
-
-#define HUX_FACTORY_LATER(Result, Operation, Parameters) \
-  Result VYKHUXFactory::Operation Parameters { Protocol::RaiseNotYetImplemented(__LINE__, __FILE__); }
-#include "VYKHUXFactoryLater.def"
-
 // The dictionary calls this only for a container that has no factory yet. The catalog is
 // opened on the container before the factory is made: the new object cannot reach its
 // container until the builder has attached it, and a failed opening then leaves no factory

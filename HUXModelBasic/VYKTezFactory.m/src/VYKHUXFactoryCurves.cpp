@@ -24,14 +24,6 @@ using Protocol = VYKHUXFactoryProtocol;
 constexpr int kNoBound = 0;
 constexpr int kExcludedBound = 2;
 
-// A new feature of `lateType` with the lay-down tolerance stored on it, for the kinds that store
-// it before their setters whether or not the feature answers its kind.
-VYKISpecObject_var MakeTolerant(VYKHUXFactory& factory, const char* lateType) {
-  VYKISpecObject_var feature = factory.InstanciateFeature(lateType);
-  Protocol::StoreTolerance(feature);
-  return feature;
-}
-
 // How an empty curve is configured: through its kind, so not when the feature does not answer
 // it, or as a feature whether or not it does.
 enum class Configured { ThroughTheKind, AsAFeature };
@@ -61,7 +53,7 @@ VYKIHUXCurvePar_var CreateParallelCurve(VYKHUXFactory& factory, VYKBoolean& flag
                                         const VYKISpecObject_var& support, OffsetAndOptions&& offsetAndOptions,
                                         int fourthOption, int sixthOption) {
   return Protocol::CreateKind<VYKIHUXCurvePar_var>(
-      flag, [&] { return MakeTolerant(factory, charHUXCurvePar); },
+      flag, [&] { return Protocol::InstanciateTolerant(factory, charHUXCurvePar); },
       [&](const VYKIHUXCurvePar_var& parallel) {
         parallel->SetCurve(VYKISpecObject_var(curve));
         parallel->SetSupport(VYKISpecObject_var(support));
@@ -281,7 +273,7 @@ VYKIHUXConnect_var VYKHUXFactory::CreateConnect(VYKISpecObject_var firstCurve, V
                                                 int secondOrientation, int secondContinuity,
                                                 VYKINukParm_var secondTension, VYKBoolean trim) {
   return Protocol::CreateKind<VYKIHUXConnect_var>(
-      _fenrixFlag, [&] { return MakeTolerant(*this, charHUXConnect); },
+      _fenrixFlag, [&] { return Protocol::InstanciateTolerant(*this, charHUXConnect); },
       [&](const VYKIHUXConnect_var& connect) {
         connect->SetCurve1(VYKISpecObject_var(firstCurve));
         connect->SetPoint1(VYKISpecObject_var(firstPoint));
@@ -322,7 +314,7 @@ VYKIHUXCorner_var VYKHUXFactory::Create3DCorner(VYKISpecObject_var first, VYKISp
 VYKIHUXCurveSmooth_var VYKHUXFactory::CreateCurveSmooth(VYKISpecObject_var curve) {
   Protocol::LoadKnowledgeFunctions(_fenrixFlag);
   return Protocol::Guarded([&] {
-    VYKISpecObject_var feature = MakeTolerant(*this, charHUXCurveSmooth);
+    VYKISpecObject_var feature = Protocol::InstanciateTolerant(*this, charHUXCurveSmooth);
     VYKIHUXCurveSmooth_var smooth(feature);
     if (!!smooth) {
       smooth->SetCurveToSmooth(VYKISpecObject_var(curve));

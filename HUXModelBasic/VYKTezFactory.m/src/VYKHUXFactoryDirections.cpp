@@ -15,21 +15,12 @@ namespace {
 
 using Protocol = VYKHUXFactoryProtocol;
 
-// A new direction is a temporary datum until its user takes it over.
-constexpr int kTempoMode = 1;
-
 // The direction along an element starts as the z axis.
 constexpr double kElementComponents[3] = {0.0, 0.0, 1.0};
 
 // The polar extremum's radius and angle: made with this stored value, with user access 1.
 constexpr double kPolarParameterValue = 100000.0;
 constexpr int kPolarParameterAccess = 1;
-
-// On a feature that answers the datum-temporary mode; nothing otherwise.
-void SetTempoMode(const VYKISpecObject_var& feature) {
-  VYKIHUXDatumTempo_var tempo(feature);
-  if (!!tempo) tempo->SetTempoMode(kTempoMode);
-}
 
 // The two directions: the kind's setters, then the datum-temporary mode on the feature
 // whether or not it answered the kind, the configuration of the result and the datum mark.
@@ -38,7 +29,7 @@ VYKIHUXDirection_var MakeDirection(VYKHUXFactory& factory, Setters&& setters) {
   VYKISpecObject_var feature = factory.InstanciateFeature(charHUXDirection);
   VYKIHUXDirection_var result(feature);
   if (!!result) setters(result);
-  SetTempoMode(feature);
+  Protocol::SetTempoMode(feature);
   Protocol::InitConfiguration(result);
   Protocol::SetDatumMode(feature, 0);
   return result;

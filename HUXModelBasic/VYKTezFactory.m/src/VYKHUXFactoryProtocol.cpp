@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include "VYKIAlgorithmConfiguration.h"
+#include "VYKIHUXDatumTempo.h"
+#include "VYKIHUXTool.h"
 #include "VYKIMechanicalProperties.h"
+#include "VYKINukParmFactory.h"
+#include "VYKIParmAsStored.h"
 #include "VYKISurfacicDatumBehavior.h"
 #include "VYKKeySetVYKHybridShape.h"
 #include "VYKMfErrNotYetImplemented.h"
@@ -15,6 +19,9 @@
 namespace {
 constexpr const char* kCatalog = "VYKHybridShape";
 using Keys = VYKKeySetVYKHybridShape;
+
+constexpr int kTempoMode = 1;
+constexpr int kTool = 1;
 
 // The trace code and the place that the feature modeler's hook records for a raise.
 constexpr int kRaiseTraceCode = 33339;
@@ -97,6 +104,35 @@ void VYKHUXFactoryProtocol::InitSpecificConfiguration(VYKBaseUnknown* object) {
 void VYKHUXFactoryProtocol::Activate(VYKBaseUnknown* object) {
   VYKIMechanicalProperties_var properties(object);
   if (!!properties) properties->Activate();
+}
+
+void VYKHUXFactoryProtocol::SetTempoMode(VYKBaseUnknown* object) {
+  VYKIHUXDatumTempo_var tempo(object);
+  if (!!tempo) tempo->SetTempoMode(kTempoMode);
+}
+
+void VYKHUXFactoryProtocol::MarkTool(VYKBaseUnknown* object) {
+  VYKIHUXTool_var tool(object);
+  if (!!tool) tool->SetTool(kTool);
+}
+
+bool VYKHUXFactoryProtocol::StoreValue(VYKBaseUnknown* parameter, double value) {
+  VYKIParmAsStored_var stored(parameter);
+  if (!stored) return false;
+  stored->ValuateStored(value);
+  return true;
+}
+
+bool VYKHUXFactoryProtocol::AttachRange(const VYKINukParm_var& parameter, VYKBaseUnknown* container,
+                                        const Range& range) {
+  VYKINukParmFactory_var parameters(container);
+  if (!parameters) return false;
+  VYKIParmManipulator_var manipulator = parameters->CreateParmManipulator();
+  if (!manipulator) return false;
+  manipulator->SetRange(range.lower, range.lowerMode, range.upper, range.upperMode);
+  manipulator->SetStep(range.step);
+  parameter->SetManipulator(manipulator);
+  return true;
 }
 
 void VYKHUXFactoryProtocol::SetDatumMode(const VYKISpecObject_var& feature, int mode) {

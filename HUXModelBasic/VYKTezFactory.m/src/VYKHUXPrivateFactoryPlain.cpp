@@ -33,17 +33,13 @@ struct Recipe {
   unsigned steps;
 };
 
-// A grid subset or face is a tool of the grid that holds it, not a result of its own.
-constexpr int kToolOfItsGrid = 1;
-
+// The recipe's settings, when its moment holds; a grid subset or face is marked a tool of the
+// grid that holds it.
 template <class Result>
 void Settle(const VYKISpecObject_var& feature, const Result& result, const Recipe& recipe) {
   const bool run = recipe.when == When::Always || (recipe.when == When::WithFeature ? !!feature : !!result);
   if (!run) return;
-  if (recipe.steps & kTool) {
-    VYKIHUXTool_var tool(feature);
-    if (!!tool) tool->SetTool(kToolOfItsGrid);
-  }
+  if (recipe.steps & kTool) Protocol::MarkTool(feature);
   if (recipe.steps & kActivate) Protocol::Activate(result);
   if (recipe.steps & kConfigure) Protocol::InitConfiguration(feature);
   if (recipe.steps & kUnsetDatum) Protocol::UnsetDatum(feature);

@@ -383,8 +383,11 @@ class VYKNukParmFactoryExt : public VYKINukParmFactory {
     VYK_OBSERVE("VYKINukParmFactory::CreateLaw", ContainerType(), name.ToStdString());
     return VYKINukLaw_var(static_cast<VYKISpecObject*>(New(kLawType, name)));
   }
+  // A failure the fault plan holds for this call makes no manipulator.
   VYKIParmManipulator_var CreateParmManipulator() override {
-    VYK_OBSERVE("VYKINukParmFactory::CreateParmManipulator", ContainerType());
+    HRESULT status = S_OK;
+    VYK_OBSERVE_STATUS(status, "VYKINukParmFactory::CreateParmManipulator", ContainerType());
+    if (FAILED(status)) return nullptr;
     return VYKIParmManipulator_var::Adopt(new vyknuk::Manipulator);
   }
 

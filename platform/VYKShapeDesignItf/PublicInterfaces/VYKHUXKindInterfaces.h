@@ -1,10 +1,5 @@
 #pragma once
-// Every kind interface that the feature factories name: those of the kinds table and the
-// kind interfaces declared on their own.
-#include "VYKIHUXExtractSolide.h"
-#include "VYKIHUXGridSet.h"
-
-// The kinds table.
+// Every kind interface that the feature factories name: those of the kinds table.
 #include "VYKIHUX3DCurveOffset.h"
 #include "VYKIHUXAffinity.h"
 #include "VYKIHUXAssemble.h"
@@ -38,6 +33,7 @@
 #include "VYKIHUXDisconnect.h"
 #include "VYKIHUXExtractMulti.h"
 #include "VYKIHUXExtractMultiPrivate.h"
+#include "VYKIHUXExtractSolide.h"
 #include "VYKIHUXExtrapol.h"
 #include "VYKIHUXExtremum.h"
 #include "VYKIHUXExtremumPolar.h"
@@ -46,6 +42,7 @@
 #include "VYKIHUXFilletBiTangent.h"
 #include "VYKIHUXFilletTriTangent.h"
 #include "VYKIHUXGridFace.h"
+#include "VYKIHUXGridSet.h"
 #include "VYKIHUXGridSubset.h"
 #include "VYKIHUXHealing.h"
 #include "VYKIHUXHelix.h"

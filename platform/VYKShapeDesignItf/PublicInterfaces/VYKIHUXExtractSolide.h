@@ -1,10 +1,10 @@
 #pragma once
 // The extraction from a solid.
-#include "VYKSmartPtr.h"
-
-extern VYKExport const IID IID_VYKIHUXExtractSolide;
+#include "VYKHUXKindTable.h"
 
 class VYKExport VYKIHUXExtractSolide : public virtual VYKBaseUnknown {
   VYKDeclareInterface(VYKIHUXExtractSolide);
+
+ public:
+  VYK_HUX_SETTERS_VYKIHUXExtractSolide(VYK_HUX_PURE_SETTER)
 };
-VYKDeclareHandler(VYKIHUXExtractSolide);

@@ -8,12 +8,11 @@
 #include "VYKINukParm.h"
 #include "VYKISpecObject.h"
 #include "VYKListValVYKISpecObject_var.h"
+#include "VYKRawCollint.h"
 #include "VYKSmartPtr.h"
 #include "VYKUnicodeString.h"
 
 class VYKMathPlane;
-// A list of integers.
-class VYKRawCollint;
 
 extern VYKExport const IID IID_VYKIHUXFactory;
 

@@ -1,17 +1,12 @@
 #pragma once
 // A grid set of a working support.
+#include "VYKHUXKindTable.h"
 #include "VYKIHUXDirection.h"
-#include "VYKISpecObject.h"
-#include "VYKSmartPtr.h"
-
-extern VYKExport const IID IID_VYKIHUXGridSet;
 
 class VYKExport VYKIHUXGridSet : public virtual VYKBaseUnknown {
   VYKDeclareInterface(VYKIHUXGridSet);
 
  public:
-  // Its "Origin" and its "Direction"; empty when not set.
-  virtual VYKISpecObject_var GetOrigin() = 0;
-  virtual VYKIHUXDirection_var GetDirection() = 0;
+  // The readers give its "Origin" and its "Direction", empty when not set.
+  VYK_HUX_SETTERS_VYKIHUXGridSet(VYK_HUX_PURE_SETTER) VYK_HUX_READERS_VYKIHUXGridSet(VYK_HUX_PURE_READER)
 };
-VYKDeclareHandler(VYKIHUXGridSet);

@@ -245,6 +245,28 @@ template <>
     return 0;
   return holder->GetInteger(key, 0);
 }
+// A feature held in the attribute, as the reader's smart pointer: empty while it is unset or
+// holds an object without that interface.
+template <class Itf>
+VYKSmartPtr<Itf> ReadBackObject(VYKBaseUnknown* feature, const char* operation, const char* role) {
+  if (vykhooks::g_observing) vykhooks::Call(operation, NameOf(feature), {});
+  VYKISpecAttrKey_var key;
+  VYKISpecAttrAccess_var holder = HolderOf(feature, role, key);
+  if (!holder || holder->IsAttrList(key) || !holder->IsValuated(key)) return nullptr;
+  const int kind = holder->GetAttrKind(key);
+  if (kind != tk_specobject && kind != tk_component) return nullptr;
+  return VYKSmartPtr<Itf>(VYKISpecObject_var::Adopt(holder->GetSpecObject(key, 0)));
+}
+template <>
+[[maybe_unused]] VYKISpecObject_var ReadBack<VYKISpecObject_var>(VYKBaseUnknown* feature, const char* operation,
+                                                                 const char* role) {
+  return ReadBackObject<VYKISpecObject>(feature, operation, role);
+}
+template <>
+[[maybe_unused]] VYKIHUXDirection_var ReadBack<VYKIHUXDirection_var>(VYKBaseUnknown* feature, const char* operation,
+                                                                     const char* role) {
+  return ReadBackObject<VYKIHUXDirection>(feature, operation, role);
+}
 
 int Register(VYKMetaClass* implementation, VYKMetaClass* itf, const char* lateType, VYKCreateFunction create) {
   if (*lateType) VYKFillDictionary(implementation, itf, create);

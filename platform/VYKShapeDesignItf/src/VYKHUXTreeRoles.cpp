@@ -5,7 +5,6 @@
 #include "VYKIHUX3DFurtiveGrid.h"
 #include "VYKIHUXContextualVisu.h"
 #include "VYKIHUXDirection.h"
-#include "VYKIHUXGridSet.h"
 #include "VYKIHUXInverseLocal.h"
 #include "VYKIHUXMultiSel.h"
 #include "VYKIHUXSection.h"
@@ -91,16 +90,6 @@ class ViewSectionExt : public VYKIHUX2DViewSection {
   VYK_ANSWERS(VYKIHUX2DViewSection)
 };
 VYK_REGISTER(ViewSectionExt, VYKIHUX2DViewSection, "HUX2DViewSection")
-
-class GridSetExt : public VYKIHUXGridSet {
-  VYKDeclareClass;
-
- public:
-  VYKISpecObject_var GetOrigin() override { return Read(GetImpl(), "Origin"); }
-  VYKIHUXDirection_var GetDirection() override { return VYKIHUXDirection_var(Read(GetImpl(), "Direction")); }
-  VYK_ANSWERS(VYKIHUXGridSet)
-};
-VYK_REGISTER(GridSetExt, VYKIHUXGridSet, "HUXGridSet")
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 #pragma once
-// 1-based value lists of smart pointers.
+// 1-based value lists of smart pointers (and, through VYKRawCollint, of integers).
 #include <vector>
 
 #include "VYKFatalError.h"
