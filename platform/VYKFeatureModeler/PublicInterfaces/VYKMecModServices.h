@@ -10,4 +10,7 @@ class VYKExport VYKMecModServices {
   // The name of the object as the feature tree shows it (its display name); empty for null or
   // for an object that is not a feature. The two flags are kept for the platform's callers.
   static VYKUnicodeString GetRelativeDisplayName(VYKBaseUnknown* object, int flag1, int flag2);
+  // 1 when the object is a hybrid tool (a body of late type "HybridBody", which takes wireframe
+  // and surfaces as well as solids), else 0; 0 for null.
+  static int IsAnHybridTool(VYKBaseUnknown* object);
 };

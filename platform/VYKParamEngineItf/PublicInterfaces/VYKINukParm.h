@@ -45,5 +45,11 @@ class VYKExport VYKINukParm : public virtual VYKBaseUnknown {
   virtual VYKIParmManipulator_var Manipulator() = 0;
   virtual VYKBoolean IsHidden() = 0;
   virtual HRESULT SetHidden(VYKBoolean hidden) = 0;
+
+  // The parameter's role as seen from `publisher` (none: its own), and the role its owner gave
+  // it inside itself. Stand-in: the parameter's string attributes "Role" and "InternalRole",
+  // empty when unset.
+  VYKUnicodeString Role(VYKBaseUnknown* publisher = nullptr);
+  VYKUnicodeString InternalRole();
 };
 VYKDeclareHandler(VYKINukParm);

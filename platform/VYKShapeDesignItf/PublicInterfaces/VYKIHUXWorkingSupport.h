@@ -22,5 +22,7 @@ class VYKExport VYKIHUXWorkingSupport : public virtual VYKBaseUnknown {
   virtual HRESULT GetGeometricData(int index, VYKISpecObject_var& data) = 0;
   // Its "GridIn"; empty when not set.
   virtual VYKISpecObject_var GetGridIn() = 0;
+  // Its "Support"; empty when not set.
+  VYKISpecObject_var GetSupport();
 };
 VYKDeclareHandler(VYKIHUXWorkingSupport);

@@ -93,7 +93,21 @@ class OutsideRootFeature : public SpecObject {
 };
 VYKImplementClass(OutsideRootFeature, 1, VYKBaseUnknown, "VYKNull", "VYKSpecStore")
 
-SpecObject* NewSpecObject(const TypeDef* type, Container* container, SpecObject* startUp, const std::string& name) {
+// A literal parameter of the knowledge engine: still a feature of the modeler's root class.
+class Literal : public SpecObject {
+  VYKDeclareClass;
+
+ public:
+  using SpecObject::SpecObject;
+
+ protected:
+  ~Literal() override = default;
+};
+VYKImplementClass(Literal, 1, SpecObject, "VYKNull", "VYKSpecStore")
+
+SpecObject* NewSpecObject(const TypeDef* type, Container* container, SpecObject* startUp, const std::string& name,
+                          bool literal) {
+  if (literal) return SpecObject::NewIn<Literal>(type, container, startUp, name);
   const std::set<std::string>& outside = OutsideRootTypes();
   if (!outside.empty())
     for (const TypeDef* t = type; t; t = t->super.empty() ? nullptr : FindType(t->super))
