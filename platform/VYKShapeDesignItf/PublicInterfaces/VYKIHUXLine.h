@@ -7,4 +7,5 @@ class VYKExport VYKIHUXLine : public virtual VYKBaseUnknown {
 
  public:
   VYK_HUX_SETTERS_VYKIHUXLine(VYK_HUX_PURE_SETTER)
+  VYK_HUX_READERS_VYKIHUXLine(VYK_HUX_READER_DECL)
 };

@@ -7,4 +7,5 @@ class VYKExport VYKIHUXLineAngle : public virtual VYKBaseUnknown {
 
  public:
   VYK_HUX_SETTERS_VYKIHUXLineAngle(VYK_HUX_PURE_SETTER)
+  VYK_HUX_READERS_VYKIHUXLineAngle(VYK_HUX_READER_DECL)
 };

@@ -7,4 +7,5 @@ class VYKExport VYKIHUXLinePtDir : public virtual VYKBaseUnknown {
 
  public:
   VYK_HUX_SETTERS_VYKIHUXLinePtDir(VYK_HUX_PURE_SETTER)
+  VYK_HUX_READERS_VYKIHUXLinePtDir(VYK_HUX_READER_DECL)
 };

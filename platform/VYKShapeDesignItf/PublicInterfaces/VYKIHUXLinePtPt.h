@@ -7,4 +7,5 @@ class VYKExport VYKIHUXLinePtPt : public virtual VYKBaseUnknown {
 
  public:
   VYK_HUX_SETTERS_VYKIHUXLinePtPt(VYK_HUX_PURE_SETTER)
+  VYK_HUX_READERS_VYKIHUXLinePtPt(VYK_HUX_READER_DECL)
 };

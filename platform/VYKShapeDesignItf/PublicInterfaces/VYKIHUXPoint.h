@@ -7,4 +7,5 @@ class VYKExport VYKIHUXPoint : public virtual VYKBaseUnknown {
 
  public:
   VYK_HUX_SETTERS_VYKIHUXPoint(VYK_HUX_PURE_SETTER)
+  VYK_HUX_READERS_VYKIHUXPoint(VYK_HUX_READER_DECL)
 };
