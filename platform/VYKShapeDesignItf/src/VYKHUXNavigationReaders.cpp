@@ -3,6 +3,7 @@
 // working supports, inverse elements. Each reads the feature's own attributes.
 #include "VYKFillDictionary.h"
 #include "VYKIHUX2DViewThickness.h"
+#include "VYKIHUX3DFurtiveGrid.h"
 #include "VYKIHUXInverseLocal.h"
 #include "VYKIHUXSweepSketch.h"
 #include "VYKIHUXSymbolicGroupResult.h"
@@ -85,6 +86,10 @@ VYKFillDictionary g_symbolicGroupResult(SymbolicGroupResultExt::MetaObject(),
                                         &VYKCreateBOA<SymbolicGroupResultExt>);
 
 }  // namespace
+
+VYKISpecObject_var VYKIHUX3DFurtiveGrid::GetOffsetValueX() { return vykreads::Object(GetImpl(), "OffsetValueX"); }
+VYKISpecObject_var VYKIHUX3DFurtiveGrid::GetOffsetValueY() { return vykreads::Object(GetImpl(), "OffsetValueY"); }
+VYKISpecObject_var VYKIHUX3DFurtiveGrid::GetOffsetValueZ() { return vykreads::Object(GetImpl(), "OffsetValueZ"); }
 
 VYKISpecObject_var VYKIHUXWorkingSupport::GetSupport() { return vykreads::Object(GetImpl(), "Support"); }
 
