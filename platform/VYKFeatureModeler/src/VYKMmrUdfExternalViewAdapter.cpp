@@ -66,16 +66,15 @@ HRESULT VYKMmrUdfExternalViewAdapter::ComputeNecessaryFeatures(int, VYKListValVY
 }
 
 VYKListValVYKBaseUnknown_var* VYKMmrUdfExternalViewAdapter::GetParentsAttributes(int) {
-  return GetExternalParentsAttributes(nullptr, 0);
+  auto* attributes = new VYKListValVYKBaseUnknown_var;
+  AppendObjectAttributes(VYKISpecObject_var(GetImpl()), *attributes);
+  return attributes;
 }
 
 VYKListValVYKBaseUnknown_var* VYKMmrUdfExternalViewAdapter::GetExternalParentsAttributes(
     const VYKListValVYKISpecObject_var* features, int) {
+  if (!features) return VYKMmrUdfExternalViewAdapter::GetParentsAttributes(0);
   auto* attributes = new VYKListValVYKBaseUnknown_var;
-  if (!features) {
-    AppendObjectAttributes(VYKISpecObject_var(GetImpl()), *attributes);
-    return attributes;
-  }
   for (int i = 1; i <= features->Size(); ++i) AppendObjectAttributes((*features)[i], *attributes);
   return attributes;
 }
