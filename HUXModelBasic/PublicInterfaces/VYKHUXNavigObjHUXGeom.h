@@ -26,5 +26,4 @@ class VYKExport VYKHUXNavigObjHUXGeom : public VYKINavigateObject {
   HRESULT QueryOwnInterface(const IID& iid, void** out) override;
 };
 
-VYKExport VYKBaseUnknown* CreateBOAVYKINavigateObjectVYKHUXNavigObjHUXGeom(VYKBaseUnknown* extended,
-                                                                          const IID& iid);
+VYKExport VYKBaseUnknown* CreateBOAVYKINavigateObjectVYKHUXNavigObjHUXGeom(VYKBaseUnknown* extended, const IID& iid);

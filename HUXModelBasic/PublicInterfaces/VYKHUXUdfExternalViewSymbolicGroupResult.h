@@ -19,5 +19,5 @@ class VYKExport VYKHUXUdfExternalViewSymbolicGroupResult : public VYKMmrUdfExter
   ~VYKHUXUdfExternalViewSymbolicGroupResult() override;
 };
 
-VYKExport VYKBaseUnknown* CreateBOAVYKIUdfExternalViewVYKHUXUdfExternalViewSymbolicGroupResult(
-    VYKBaseUnknown* extended, const IID& iid);
+VYKExport VYKBaseUnknown* CreateBOAVYKIUdfExternalViewVYKHUXUdfExternalViewSymbolicGroupResult(VYKBaseUnknown* extended,
+                                                                                               const IID& iid);

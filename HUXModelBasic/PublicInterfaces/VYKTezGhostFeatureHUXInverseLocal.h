@@ -18,4 +18,4 @@ class VYKExport VYKTezGhostFeatureHUXInverseLocal : public VYKEMmrGhostFeatureAd
 };
 
 VYKExport VYKBaseUnknown* CreateBOAVYKIMmiGhostFeatureVYKTezGhostFeatureHUXInverseLocal(VYKBaseUnknown* extended,
-                                                                                       const IID& iid);
+                                                                                        const IID& iid);

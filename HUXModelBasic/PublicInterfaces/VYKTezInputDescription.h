@@ -11,35 +11,25 @@
 #include "VYKMfResultBehaviourAdapter.h"
 #include "VYKMmrVisPropertiesDelegationAdapter.h"
 
-class VYKExport VYKTezInputDescriptionCreation : public VYKIniInputDescriptionAdaptor {
-  VYKDeclareClass;
-
- public:
-  VYKTezInputDescriptionCreation();
-  static VYKBaseUnknown* CreateItself();
-  // The list emptied, E_FAIL.
-  HRESULT ListModifiedInputs(VYKListValVYKBaseUnknown_var& inputs) override;
-  // The input emptied, E_FAIL.
-  HRESULT GetPrincipalInput(VYKBaseUnknown_var& input) override;
-  HRESULT GetDescriptionType(int& type) override;
-
- protected:
-  ~VYKTezInputDescriptionCreation() override;
-};
-
-class VYKExport VYKTezInputDescriptionDefault : public VYKIniInputDescriptionAdaptor {
-  VYKDeclareClass;
-
- public:
-  VYKTezInputDescriptionDefault();
-  static VYKBaseUnknown* CreateItself();
-  HRESULT ListModifiedInputs(VYKListValVYKBaseUnknown_var& inputs) override;
-  HRESULT GetPrincipalInput(VYKBaseUnknown_var& input) override;
-  HRESULT GetDescriptionType(int& type) override;
-
- protected:
-  ~VYKTezInputDescriptionDefault() override;
-};
+// The creation description answers E_FAIL from the two input queries (the list and the input
+// still emptied); the default one S_OK.
+#define HUX_INPUT_DESCRIPTION(Class)                                           \
+  class VYKExport Class : public VYKIniInputDescriptionAdaptor {               \
+    VYKDeclareClass;                                                           \
+                                                                               \
+   public:                                                                     \
+    Class();                                                                   \
+    static VYKBaseUnknown* CreateItself();                                     \
+    HRESULT ListModifiedInputs(VYKListValVYKBaseUnknown_var& inputs) override; \
+    HRESULT GetPrincipalInput(VYKBaseUnknown_var& input) override;             \
+    HRESULT GetDescriptionType(int& type) override;                            \
+                                                                               \
+   protected:                                                                  \
+    ~Class() override;                                                         \
+  };
+HUX_INPUT_DESCRIPTION(VYKTezInputDescriptionCreation)
+HUX_INPUT_DESCRIPTION(VYKTezInputDescriptionDefault)
+#undef HUX_INPUT_DESCRIPTION
 
 class VYKExport VYKEMfResultBehaviourVYKTezMecMod : public VYKMfResultBehaviourAdapter {
   VYKDeclareClass;
@@ -53,17 +43,17 @@ class VYKExport VYKEMfResultBehaviourVYKTezMecMod : public VYKMfResultBehaviourA
   ~VYKEMfResultBehaviourVYKTezMecMod() override;
 };
 
-#define HUX_VIS_PROPERTIES_DELEGATION(Class)                          \
+#define HUX_VIS_PROPERTIES_DELEGATION(Class)                            \
   class VYKExport Class : public VYKMmrVisPropertiesDelegationAdapter { \
-    VYKDeclareClass;                                                  \
-                                                                      \
-   public:                                                            \
-    Class();                                                          \
-    static VYKBaseUnknown* CreateItself();                            \
-    HRESULT GetDelegationFlag(unsigned char& flag) override;          \
-                                                                      \
-   protected:                                                         \
-    ~Class() override;                                                \
+    VYKDeclareClass;                                                    \
+                                                                        \
+   public:                                                              \
+    Class();                                                            \
+    static VYKBaseUnknown* CreateItself();                              \
+    HRESULT GetDelegationFlag(unsigned char& flag) override;            \
+                                                                        \
+   protected:                                                           \
+    ~Class() override;                                                  \
   };
 HUX_VIS_PROPERTIES_DELEGATION(VYKTezVisPropertiesDelegationBoundary)
 HUX_VIS_PROPERTIES_DELEGATION(VYKTezVisPropertiesDelegationExtract)
@@ -71,11 +61,11 @@ HUX_VIS_PROPERTIES_DELEGATION(VYKTezVisPropertiesDelegationMultiExtract)
 #undef HUX_VIS_PROPERTIES_DELEGATION
 
 VYKExport VYKBaseUnknown* CreateBOAVYKIInputDescriptionVYKTezInputDescriptionCreation(VYKBaseUnknown* extended,
-                                                                                     const IID& iid);
+                                                                                      const IID& iid);
 VYKExport VYKBaseUnknown* CreateBOAVYKIInputDescriptionVYKTezInputDescriptionDefault(VYKBaseUnknown* extended,
-                                                                                    const IID& iid);
+                                                                                     const IID& iid);
 VYKExport VYKBaseUnknown* CreateTIEVYKIMfResultBehaviourVYKEMfResultBehaviourVYKTezMecMod(VYKBaseUnknown* extended,
-                                                                                         const IID& iid);
+                                                                                          const IID& iid);
 VYKExport VYKBaseUnknown* CreateBOAVYKIMmiVisPropertiesDelegationVYKTezVisPropertiesDelegationBoundary(
     VYKBaseUnknown* extended, const IID& iid);
 VYKExport VYKBaseUnknown* CreateBOAVYKIMmiVisPropertiesDelegationVYKTezVisPropertiesDelegationExtract(

@@ -56,8 +56,9 @@ class TestViewSectionExt : public hux_test::Answering<VYKIHUX2DViewSection> {
  private:
   VYKISpecObject_var Held(const char* attribute) {
     VYKISpecObject_var self(GetImpl());
-    return VYKISpecAttrAccess_var(self)->IsValuated(hux_test::Key(self, attribute)) ? hux_test::HeldObject(self, attribute)
-                                                                                     : nullptr;
+    return VYKISpecAttrAccess_var(self)->IsValuated(hux_test::Key(self, attribute))
+               ? hux_test::HeldObject(self, attribute)
+               : nullptr;
   }
 };
 VYKImplementClass(TestViewSectionExt, 2, VYKBaseUnknown, "TestViewSection", "Tests")
@@ -71,28 +72,33 @@ struct Navigation : hux_test::AuditedTest {
 TEST(NavigationRegistrations, TheNineClassesCarryTheirBasesAndLateTypes) {
   VYKMetaClass* geom = VYKHUXNavigObjHUXGeom::MetaObject();
   tree_test::ExpectClasses(
-      4, {
-             {"VYKHUXNavigObjHUXGeom",
-              geom,
-              VYKINavigateObject::MetaObject(),
-              {"HUXGeom", "HUXGridSet", "HUXGridSubset", "HUX3DWSupport", "HUXMultiSel", "HUXPointsRepetition"}},
-             {"VYKHUXNavigObj2DViewThickness", VYKHUXNavigObj2DViewThickness::MetaObject(), geom, {"HUX2DViewThickness"}},
-             {"VYKHUXNavigObjContextualFeat", VYKHUXNavigObjContextualFeat::MetaObject(), geom, {"HUXDraft"}},
-             {"VYKHUXNavigObjHybridFeat",
-              VYKHUXNavigObjHybridFeat::MetaObject(),
-              geom,
-              {"HUXLoft", "HUXBlendCorner", "HUXToolPath"}},
-             {"VYKHUXNavigObjSection", VYKHUXNavigObjSection::MetaObject(), geom, {"HUXSection"}},
-             {"VYKHUXNavigObjSweepSketch", VYKHUXNavigObjSweepSketch::MetaObject(), geom, {"HUXSweepSketch"}},
-             {"VYKHUXNavigObjSymbolicGroupResult",
-              VYKHUXNavigObjSymbolicGroupResult::MetaObject(),
-              geom,
-              {"HUXSymbolicGroupResult"}},
-             {"VYKHUXNavigObjWSupport", VYKHUXNavigObjWSupport::MetaObject(), VYKINavigateObject::MetaObject(),
-              {"HUXWSupport"}},
-             {"VYKHUXNavigObjWSupportSet", VYKHUXNavigObjWSupportSet::MetaObject(), VYKINavigateObject::MetaObject(),
-              {"HUXWSupportSet"}},
-         });
+      4,
+      {
+          {"VYKHUXNavigObjHUXGeom",
+           geom,
+           VYKINavigateObject::MetaObject(),
+           {"HUXGeom", "HUXGridSet", "HUXGridSubset", "HUX3DWSupport", "HUXMultiSel", "HUXPointsRepetition"}},
+          {"VYKHUXNavigObj2DViewThickness", VYKHUXNavigObj2DViewThickness::MetaObject(), geom, {"HUX2DViewThickness"}},
+          {"VYKHUXNavigObjContextualFeat", VYKHUXNavigObjContextualFeat::MetaObject(), geom, {"HUXDraft"}},
+          {"VYKHUXNavigObjHybridFeat",
+           VYKHUXNavigObjHybridFeat::MetaObject(),
+           geom,
+           {"HUXLoft", "HUXBlendCorner", "HUXToolPath"}},
+          {"VYKHUXNavigObjSection", VYKHUXNavigObjSection::MetaObject(), geom, {"HUXSection"}},
+          {"VYKHUXNavigObjSweepSketch", VYKHUXNavigObjSweepSketch::MetaObject(), geom, {"HUXSweepSketch"}},
+          {"VYKHUXNavigObjSymbolicGroupResult",
+           VYKHUXNavigObjSymbolicGroupResult::MetaObject(),
+           geom,
+           {"HUXSymbolicGroupResult"}},
+          {"VYKHUXNavigObjWSupport",
+           VYKHUXNavigObjWSupport::MetaObject(),
+           VYKINavigateObject::MetaObject(),
+           {"HUXWSupport"}},
+          {"VYKHUXNavigObjWSupportSet",
+           VYKHUXNavigObjWSupportSet::MetaObject(),
+           VYKINavigateObject::MetaObject(),
+           {"HUXWSupportSet"}},
+      });
 }
 
 // Which class answers each kind of feature; the section through its tie.
@@ -178,11 +184,12 @@ TEST_F(Navigation, IdentificatorsShowTheAliasTheImportLabelOrTheModule) {
       {"section imported", [](NavigationPart& p) { return Imported(p, "HUXSection", true); }, {"Far"}},
       {"section without alias", [](NavigationPart& p) { return Unaliased(p.Make("HUXSection")); }, {"no name"}},
       {"working support imported", [](NavigationPart& p) { return Imported(p, "HUXWSupport", true); }, {"Far"}},
-      {"working support without alias", [](NavigationPart& p) { return Unaliased(p.Make("HUXWSupport")); },
+      {"working support without alias",
+       [](NavigationPart& p) { return Unaliased(p.Make("HUXWSupport")); },
        {"no name"}},
-      {"working-support set imported", [](NavigationPart& p) { return Imported(p, "HUXWSupportSet", true); },
-       {"Far"}},
-      {"working-support set without alias", [](NavigationPart& p) { return Unaliased(p.Make("HUXWSupportSet")); },
+      {"working-support set imported", [](NavigationPart& p) { return Imported(p, "HUXWSupportSet", true); }, {"Far"}},
+      {"working-support set without alias",
+       [](NavigationPart& p) { return Unaliased(p.Make("HUXWSupportSet")); },
        {"no name"}},
       // Symbolic group results: the module of the first result when it differs from the alias.
       {"group, other module", [](NavigationPart& p) { return Group(p, "Body"); }, {"Group (Body)"}},
@@ -190,7 +197,8 @@ TEST_F(Navigation, IdentificatorsShowTheAliasTheImportLabelOrTheModule) {
       {"group, first result of no module", [](NavigationPart& p) { return Group(p, nullptr); }, {"Group"}},
       {"group, empty module name", [](NavigationPart& p) { return Group(p, ""); }, {"Group"}},
       {"group without results", [](NavigationPart& p) { return Group(p, "Body", false); }, {"Group"}},
-      {"group imported, label not added", [](NavigationPart& p) {
+      {"group imported, label not added",
+       [](NavigationPart& p) {
          VYKISpecObject_var group = Group(p, "Body");
          NavigationPart::MarkImported(group, "Part2", true);
          return group;
@@ -259,9 +267,10 @@ TEST(NavigationThickness, TheNumberOfARoleIsAfterTheLastDotOrBetweenTheHashes) {
   };
   // "#5" has its last "#" at position 0, where the number would be read from before the text:
   // built as no number.
-  const Case cases[] = {{"a.12", 12},  {"Thickness.3", 3}, {".12", 0},   {"#5", 0},   {"p#7##s", 7},
-                        {"abc", 0},    {"", 0},            {"x.y.40", 40}, {"a.", 0},   {"a.-4", -4},
-                        {"a.7x", 7},   {"a#3", 0},         {"Th#12##off", 12}, {"a.99999999999", 0}};
+  const Case cases[] = {{"a.12", 12},       {"Thickness.3", 3},  {".12", 0},  {"#5", 0},
+                        {"p#7##s", 7},      {"abc", 0},          {"", 0},     {"x.y.40", 40},
+                        {"a.", 0},          {"a.-4", -4},        {"a.7x", 7}, {"a#3", 0},
+                        {"Th#12##off", 12}, {"a.99999999999", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.role);
     EXPECT_EQ(VYKHUXNavigObjProbe::Number(c.role), c.number);
@@ -281,7 +290,11 @@ TEST_F(Navigation, ThicknessesComeAfterTheOptionalAndCommonParametersInNumberOrd
       {"optional parameter not visible", true, false, true, {"t.3", "t.10", "t.2"}, {"Common", "T3", "T1", "T2"}},
       {"no optional, no common", false, false, false, {"t.2", "t.1"}, {"T2", "T1"}},
       // Equal numbers (and roles without a number) keep the thicknesses' order.
-      {"equal numbers keep their order", false, false, true, {"a.5", "b", "c.5", "d.0", "#9"},
+      {"equal numbers keep their order",
+       false,
+       false,
+       true,
+       {"a.5", "b", "c.5", "d.0", "#9"},
        {"Common", "T2", "T4", "T5", "T1", "T3"}},
       {"hash roles", false, false, false, {"p#7##s", "p#2##s", "q.4"}, {"T2", "T3", "T1"}},
       {"nothing at all", false, false, false, {}, {}},

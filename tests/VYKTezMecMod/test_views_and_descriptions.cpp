@@ -27,48 +27,79 @@ using Names = std::vector<std::string>;
 struct Views : hux_test::AuditedTest {};
 
 TEST(ViewRegistrations, TheClassesCarryTheirKindsBasesAndLateTypes) {
-  tree_test::ExpectClasses(
-      4, {
-             {"VYKHUXUdfExternalViewSymbolicGroupResult",
-              VYKHUXUdfExternalViewSymbolicGroupResult::MetaObject(),
-              VYKIUdfExternalView::MetaObject(),
-              {"HUXSymbolicGroupResult"}},
-             {"VYKTezGhostFeatureHUXInverseLocal",
-              VYKTezGhostFeatureHUXInverseLocal::MetaObject(),
-              VYKIMmiGhostFeature::MetaObject(),
-              {"HUXInverseLocal"}},
-             {"VYKTezInputDescriptionCreation",
-              VYKTezInputDescriptionCreation::MetaObject(),
-              VYKIniInputDescriptionAdaptor::MetaObject(),
-              {"HUXPoint",           "HUXLine",        "HUXAxisLine",          "HUXConic",
-               "HUXLineCorner",      "HUXCurve",       "HUXBoundary",          "HUXTransferedMonoDim",
-               "HUXTransferedZeroDim", "HUXUnfold",    "HUXHelix",             "HUXSpiral",
-               "HUXSpine",           "HUXPlane",       "HUXSweepSketch",       "HUXFill",
-               "QIBJunction",        "HUXSphere",      "HUXIntersect",         "HUXReflectLine",
-               "HUXSilhouette",      "HUXExtrude",     "HUXCylinder",          "HUXRevol",
-               "HUXExtremum",        "HUXExtremumPolar", "HUXExtract",         "HUXMultiExtract",
-               "HUXLaw",             "HUXSweepVarSketch", "HUXWSupport",       "HUXCartGrid",
-               "HUXPositionTransfo", "HUXDirection",   "HUXGridFace",          "HUXSectionContainer",
-               "HUXMask",            "HUXZeroDim",     "HUXMonoDim",           "HUXBiDim",
-               "HUXTriDim",          "HUXInverseLocal", "HUX2DViewSectionTrimmedCorners",
-               "HUXSymbolicGroupResult"}},
-             {"VYKTezInputDescriptionDefault",
-              VYKTezInputDescriptionDefault::MetaObject(),
-              VYKIniInputDescriptionAdaptor::MetaObject(),
-              {"HUXGeom"}},
-             {"VYKTezVisPropertiesDelegationBoundary",
-              VYKTezVisPropertiesDelegationBoundary::MetaObject(),
-              VYKIMmiVisPropertiesDelegation::MetaObject(),
-              {"HUXBoundary"}},
-             {"VYKTezVisPropertiesDelegationExtract",
-              VYKTezVisPropertiesDelegationExtract::MetaObject(),
-              VYKIMmiVisPropertiesDelegation::MetaObject(),
-              {"HUXExtract"}},
-             {"VYKTezVisPropertiesDelegationMultiExtract",
-              VYKTezVisPropertiesDelegationMultiExtract::MetaObject(),
-              VYKIMmiVisPropertiesDelegation::MetaObject(),
-              {"HUXMultiExtract"}},
-         });
+  tree_test::ExpectClasses(4, {
+                                  {"VYKHUXUdfExternalViewSymbolicGroupResult",
+                                   VYKHUXUdfExternalViewSymbolicGroupResult::MetaObject(),
+                                   VYKIUdfExternalView::MetaObject(),
+                                   {"HUXSymbolicGroupResult"}},
+                                  {"VYKTezGhostFeatureHUXInverseLocal",
+                                   VYKTezGhostFeatureHUXInverseLocal::MetaObject(),
+                                   VYKIMmiGhostFeature::MetaObject(),
+                                   {"HUXInverseLocal"}},
+                                  {"VYKTezInputDescriptionCreation",
+                                   VYKTezInputDescriptionCreation::MetaObject(),
+                                   VYKIniInputDescriptionAdaptor::MetaObject(),
+                                   {"HUXPoint",
+                                    "HUXLine",
+                                    "HUXAxisLine",
+                                    "HUXConic",
+                                    "HUXLineCorner",
+                                    "HUXCurve",
+                                    "HUXBoundary",
+                                    "HUXTransferedMonoDim",
+                                    "HUXTransferedZeroDim",
+                                    "HUXUnfold",
+                                    "HUXHelix",
+                                    "HUXSpiral",
+                                    "HUXSpine",
+                                    "HUXPlane",
+                                    "HUXSweepSketch",
+                                    "HUXFill",
+                                    "QIBJunction",
+                                    "HUXSphere",
+                                    "HUXIntersect",
+                                    "HUXReflectLine",
+                                    "HUXSilhouette",
+                                    "HUXExtrude",
+                                    "HUXCylinder",
+                                    "HUXRevol",
+                                    "HUXExtremum",
+                                    "HUXExtremumPolar",
+                                    "HUXExtract",
+                                    "HUXMultiExtract",
+                                    "HUXLaw",
+                                    "HUXSweepVarSketch",
+                                    "HUXWSupport",
+                                    "HUXCartGrid",
+                                    "HUXPositionTransfo",
+                                    "HUXDirection",
+                                    "HUXGridFace",
+                                    "HUXSectionContainer",
+                                    "HUXMask",
+                                    "HUXZeroDim",
+                                    "HUXMonoDim",
+                                    "HUXBiDim",
+                                    "HUXTriDim",
+                                    "HUXInverseLocal",
+                                    "HUX2DViewSectionTrimmedCorners",
+                                    "HUXSymbolicGroupResult"}},
+                                  {"VYKTezInputDescriptionDefault",
+                                   VYKTezInputDescriptionDefault::MetaObject(),
+                                   VYKIniInputDescriptionAdaptor::MetaObject(),
+                                   {"HUXGeom"}},
+                                  {"VYKTezVisPropertiesDelegationBoundary",
+                                   VYKTezVisPropertiesDelegationBoundary::MetaObject(),
+                                   VYKIMmiVisPropertiesDelegation::MetaObject(),
+                                   {"HUXBoundary"}},
+                                  {"VYKTezVisPropertiesDelegationExtract",
+                                   VYKTezVisPropertiesDelegationExtract::MetaObject(),
+                                   VYKIMmiVisPropertiesDelegation::MetaObject(),
+                                   {"HUXExtract"}},
+                                  {"VYKTezVisPropertiesDelegationMultiExtract",
+                                   VYKTezVisPropertiesDelegationMultiExtract::MetaObject(),
+                                   VYKIMmiVisPropertiesDelegation::MetaObject(),
+                                   {"HUXMultiExtract"}},
+                              });
   tree_test::ExpectClasses(2, {{"VYKEMfResultBehaviourVYKTezMecMod",
                                 VYKEMfResultBehaviourVYKTezMecMod::MetaObject(),
                                 VYKBaseUnknown::MetaObject(),
@@ -121,8 +152,7 @@ TEST_F(Views, TheExternalViewLeavesOutTheRefsAttributes) {
   features.Append(second);
   EXPECT_EQ(Entries(adapter->VYKMmrUdfExternalViewAdapter::GetExternalParentsAttributes(&features, 0)),
             (Names{a + ":Refs", a + ":DefaultSpec", a + ":RefsOfOthers", b + ":Refs"}));
-  EXPECT_EQ(Entries(view->GetExternalParentsAttributes(&features, 0)),
-            (Names{a + ":DefaultSpec", a + ":RefsOfOthers"}))
+  EXPECT_EQ(Entries(view->GetExternalParentsAttributes(&features, 0)), (Names{a + ":DefaultSpec", a + ":RefsOfOthers"}))
       << "both \"Refs\" out, the others in the adapter's order";
 
   std::unique_ptr<VYKListValVYKBaseUnknown_var> empty(VYKIUdfExternalView_var(bare)->GetParentsAttributes(0));
@@ -202,8 +232,8 @@ TEST_F(Views, InputDescriptionsEmptyTheListAndTheCreationOneFails) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     NavigationPart part;
-    VYKISpecObject_var feature = std::string(c.type) == "HUXSymbolicGroupResult" ? part.SymbolicGroupResult()
-                                                                                 : part.Make(c.type);
+    VYKISpecObject_var feature =
+        std::string(c.type) == "HUXSymbolicGroupResult" ? part.SymbolicGroupResult() : part.Make(c.type);
     VYKIInputDescription_var description(feature);
     ASSERT_TRUE(description);
     EXPECT_STREQ(description->IsA(), c.className);
@@ -225,8 +255,7 @@ TEST_F(Views, TheResultAndDelegationFlagsAreOneTheRestIsTheAdapters) {
   VYKISpecObject_var multi = part.Make("HUXMultiExtract");
   VYKIMfResultBehaviour_var behaviour(multi);
   ASSERT_TRUE(behaviour);
-  ASSERT_NE((dynamic_cast<VYKTie<VYKIMfResultBehaviour, VYKEMfResultBehaviourVYKTezMecMod>*>(behaviour.Get())),
-            nullptr)
+  ASSERT_NE((dynamic_cast<VYKTie<VYKIMfResultBehaviour, VYKEMfResultBehaviourVYKTezMecMod>*>(behaviour.Get())), nullptr)
       << "a tie serves the result behaviour";
   unsigned char flag = 0;
   EXPECT_EQ(behaviour->GetResultFlag(flag), S_OK);

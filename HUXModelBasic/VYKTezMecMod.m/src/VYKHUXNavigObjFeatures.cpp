@@ -13,8 +13,8 @@
 
 #include "RetrieveTPSsFromFeature.h"
 #include "TIE_VYKINavigateObject.h"
-#include "VYKFillDictionary.h"
 #include "VYKError.h"
+#include "VYKFillDictionary.h"
 #include "VYKGetEnvValue.h"
 #include "VYKHUXNavigObjShared.h"
 #include "VYKHUXSettings.h"
@@ -113,8 +113,7 @@ VYKListValVYKBaseUnknown_var* VYKHUXNavigObj2DViewThickness::GetChildren() {
     VYKINukParm_var asParameter(object);
     numbered.emplace_back(asParameter ? ThicknessNumber(asParameter->Role()) : 0, object);
   }
-  std::stable_sort(numbered.begin(), numbered.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [number, object] : numbered) children->Append(object);
   return children.release();
 }
@@ -135,7 +134,8 @@ VYKListValVYKBaseUnknown_var* VYKHUXNavigObjContextualFeat::GetChildren() {
     AppendIfAny(*children, draft->GetValue(1));
   } else if (mode == 1 && !g_hideParameters) {
     std::unique_ptr<VYKListValVYKISpecObject_var> elements(draft->ListDraftElements());
-    for (int i = 1; elements && i <= elements->Size(); ++i) AppendIfAny(*children, draft->GetElementValue((*elements)[i]));
+    for (int i = 1; elements && i <= elements->Size(); ++i)
+      AppendIfAny(*children, draft->GetElementValue((*elements)[i]));
   }
   if (draft->GetValueCount() == 2) AppendIfAny(*children, draft->GetValue(2));
   return children.release();
@@ -200,9 +200,8 @@ VYKListValVYKBaseUnknown_var* VYKHUXNavigObjSection::GetChildren() {
     for (const VYKISpecObject_var& inner :
          {view->GetAxisToAxis2DViewSection(), view->GetIntersect2DViewSection(), view->GetAssemble2DViewSection()})
       if (inner) children->RemoveValue(VYKBaseUnknown_var(inner));
-    RemoveWhere(*children, [](const VYKBaseUnknown_var& child) {
-      return child && child->GetImpl()->IsAKindOf("Literal");
-    });
+    RemoveWhere(*children,
+                [](const VYKBaseUnknown_var& child) { return child && child->GetImpl()->IsAKindOf("Literal"); });
     return children.release();
   }
   VYKHUXSettings* settings = VYKHUXSettings::GetHUXSettings();
@@ -328,9 +327,7 @@ HRESULT VYKHUXNavigObjWSupportSet::QueryOwnInterface(const IID& iid, void** out)
   return VYKBaseUnknown::QueryOwnInterface(iid, out);
 }
 
-VYKListValVYKUnicodeString* VYKHUXNavigObjWSupportSet::GetIdentificators() {
-  return VYKHUXNavigAliasOnly(GetImpl());
-}
+VYKListValVYKUnicodeString* VYKHUXNavigObjWSupportSet::GetIdentificators() { return VYKHUXNavigAliasOnly(GetImpl()); }
 
 VYKListValVYKBaseUnknown_var* VYKHUXNavigObjWSupportSet::GetChildren() {
   VYKIHUXWorkingSupportSet_var set(GetImpl());
@@ -339,10 +336,10 @@ VYKListValVYKBaseUnknown_var* VYKHUXNavigObjWSupportSet::GetChildren() {
 
 // ----- Creation and registration, in the order the classes are listed.
 
-#define HUX_NAVIG_BOA(Class)                                                                         \
-  VYKBaseUnknown* CreateBOAVYKINavigateObject##Class(VYKBaseUnknown* extended, const IID& iid) {     \
-    return ToCreateBOA(extended, nullptr, Class::MetaObject(), iid, Class::CreateItself);            \
-  }                                                                                                  \
+#define HUX_NAVIG_BOA(Class)                                                                        \
+  VYKBaseUnknown* CreateBOAVYKINavigateObject##Class(VYKBaseUnknown* extended, const IID& iid) {    \
+    return ToCreateBOA(extended, nullptr, Class::MetaObject(), iid, Class::CreateItself);           \
+  }                                                                                                 \
   static VYKFillDictionary g_register##Class(Class::MetaObject(), VYKINavigateObject::MetaObject(), \
                                              CreateBOAVYKINavigateObject##Class, nullptr, 1);
 HUX_NAVIG_BOA(VYKHUXNavigObj2DViewThickness)
@@ -350,11 +347,11 @@ HUX_NAVIG_BOA(VYKHUXNavigObjContextualFeat)
 HUX_NAVIG_BOA(VYKHUXNavigObjHybridFeat)
 
 VYKBaseUnknown* CreateTIEVYKINavigateObjectVYKHUXNavigObjSection(VYKBaseUnknown* extended, const IID& iid) {
-  return Tie_Construct(extended, VYKHUXNavigObjSection::MetaObject(), iid, VYKHUXNavigObjSection::CreateItself,
-                       [](VYKBaseUnknown* impl) -> VYKBaseUnknown* {
-                         return new TIEVYKINavigateObject<VYKHUXNavigObjSection>(
-                             dynamic_cast<VYKHUXNavigObjSection*>(impl));
-                       });
+  return Tie_Construct(
+      extended, VYKHUXNavigObjSection::MetaObject(), iid, VYKHUXNavigObjSection::CreateItself,
+      [](VYKBaseUnknown* impl) -> VYKBaseUnknown* {
+        return new TIEVYKINavigateObject<VYKHUXNavigObjSection>(dynamic_cast<VYKHUXNavigObjSection*>(impl));
+      });
 }
 static VYKFillDictionary g_registerVYKHUXNavigObjSection(VYKHUXNavigObjSection::MetaObject(),
                                                          VYKINavigateObject::MetaObject(),

@@ -1,6 +1,5 @@
 #include "VYKHUXUdfExternalViewSymbolicGroupResult.h"
 
-
 #include "VYKFillDictionary.h"
 #include "VYKTezLibrary.h"
 #include "VYKUdfAttributes.h"
@@ -58,7 +57,7 @@ HRESULT VYKHUXUdfExternalViewSymbolicGroupResult::GetPermission2(unsigned char& 
 }
 
 VYKBaseUnknown* CreateBOAVYKIUdfExternalViewVYKHUXUdfExternalViewSymbolicGroupResult(VYKBaseUnknown* extended,
-                                                                                    const IID& iid) {
+                                                                                     const IID& iid) {
   return ToCreateBOA(extended, nullptr, VYKHUXUdfExternalViewSymbolicGroupResult::MetaObject(), iid,
                      VYKHUXUdfExternalViewSymbolicGroupResult::CreateItself);
 }

@@ -22,7 +22,7 @@ HRESULT VYKTezGhostFeatureHUXInverseLocal::GetReferencedFeature(VYKIMmiMechanica
 }
 
 VYKBaseUnknown* CreateBOAVYKIMmiGhostFeatureVYKTezGhostFeatureHUXInverseLocal(VYKBaseUnknown* extended,
-                                                                             const IID& iid) {
+                                                                              const IID& iid) {
   return ToCreateBOA(extended, nullptr, VYKTezGhostFeatureHUXInverseLocal::MetaObject(), iid,
                      VYKTezGhostFeatureHUXInverseLocal::CreateItself);
 }

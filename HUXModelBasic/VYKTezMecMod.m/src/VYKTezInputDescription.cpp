@@ -32,56 +32,74 @@ HRESULT NoPrincipalInput(VYKBaseUnknown_var& input, HRESULT status) {
 
 // ----- Input descriptions.
 
+#define HUX_INPUT_DESCRIPTION_BODY(Class, Status)                                                              \
+  Class::Class() = default;                                                                                    \
+  Class::~Class() = default;                                                                                   \
+  VYKBaseUnknown* Class::CreateItself() { return new Class; }                                                  \
+  HRESULT Class::ListModifiedInputs(VYKListValVYKBaseUnknown_var& inputs) { return NoInputs(inputs, Status); } \
+  HRESULT Class::GetPrincipalInput(VYKBaseUnknown_var& input) { return NoPrincipalInput(input, Status); }      \
+  HRESULT Class::GetDescriptionType(int& type) { return DescriptionType(type); }
+
 const char* VYKTezInputDescriptionCreation::ClassName() { return "VYKTezInputDescriptionCreation"; }
 
 VYKMetaClass* VYKTezInputDescriptionCreation::MetaObject() {
   static VYKMetaClass* meta = [] {
     VYKMetaClass* m = fct_RetrieveMetaObject(ClassName(), 4, VYKIniInputDescriptionAdaptor::MetaObject(), "HUXPoint",
                                              VYKTezLibraryName, sizeof(VYKTezInputDescriptionCreation));
-    for (const char* lateType :
-         {"HUXLine",          "HUXAxisLine",       "HUXConic",
-          "HUXLineCorner",    "HUXCurve",          "HUXBoundary",
-          "HUXTransferedMonoDim", "HUXTransferedZeroDim", "HUXUnfold",
-          "HUXHelix",         "HUXSpiral",         "HUXSpine",
-          "HUXPlane",         "HUXSweepSketch",    "HUXFill",
-          "QIBJunction",      "HUXSphere",         "HUXIntersect",
-          "HUXReflectLine",   "HUXSilhouette",     "HUXExtrude",
-          "HUXCylinder",      "HUXRevol",          "HUXExtremum",
-          "HUXExtremumPolar", "HUXExtract",        "HUXMultiExtract",
-          "HUXLaw",           "HUXSweepVarSketch", "HUXWSupport",
-          "HUXCartGrid",      "HUXPositionTransfo", "HUXDirection",
-          "HUXGridFace",      "HUXSectionContainer", "HUXMask",
-          "HUXZeroDim",       "HUXMonoDim",        "HUXBiDim",
-          "HUXTriDim",        "HUXInverseLocal",   "HUX2DViewSectionTrimmedCorners",
-          "HUXSymbolicGroupResult"})
+    for (const char* lateType : {"HUXLine",
+                                 "HUXAxisLine",
+                                 "HUXConic",
+                                 "HUXLineCorner",
+                                 "HUXCurve",
+                                 "HUXBoundary",
+                                 "HUXTransferedMonoDim",
+                                 "HUXTransferedZeroDim",
+                                 "HUXUnfold",
+                                 "HUXHelix",
+                                 "HUXSpiral",
+                                 "HUXSpine",
+                                 "HUXPlane",
+                                 "HUXSweepSketch",
+                                 "HUXFill",
+                                 "QIBJunction",
+                                 "HUXSphere",
+                                 "HUXIntersect",
+                                 "HUXReflectLine",
+                                 "HUXSilhouette",
+                                 "HUXExtrude",
+                                 "HUXCylinder",
+                                 "HUXRevol",
+                                 "HUXExtremum",
+                                 "HUXExtremumPolar",
+                                 "HUXExtract",
+                                 "HUXMultiExtract",
+                                 "HUXLaw",
+                                 "HUXSweepVarSketch",
+                                 "HUXWSupport",
+                                 "HUXCartGrid",
+                                 "HUXPositionTransfo",
+                                 "HUXDirection",
+                                 "HUXGridFace",
+                                 "HUXSectionContainer",
+                                 "HUXMask",
+                                 "HUXZeroDim",
+                                 "HUXMonoDim",
+                                 "HUXBiDim",
+                                 "HUXTriDim",
+                                 "HUXInverseLocal",
+                                 "HUX2DViewSectionTrimmedCorners",
+                                 "HUXSymbolicGroupResult"})
       m->SetExtensionOf(lateType);
     return m;
   }();
   return meta;
 }
 
-VYKTezInputDescriptionCreation::VYKTezInputDescriptionCreation() = default;
-VYKTezInputDescriptionCreation::~VYKTezInputDescriptionCreation() = default;
-VYKBaseUnknown* VYKTezInputDescriptionCreation::CreateItself() { return new VYKTezInputDescriptionCreation; }
-HRESULT VYKTezInputDescriptionCreation::ListModifiedInputs(VYKListValVYKBaseUnknown_var& inputs) {
-  return NoInputs(inputs, E_FAIL);
-}
-HRESULT VYKTezInputDescriptionCreation::GetPrincipalInput(VYKBaseUnknown_var& input) {
-  return NoPrincipalInput(input, E_FAIL);
-}
-HRESULT VYKTezInputDescriptionCreation::GetDescriptionType(int& type) { return DescriptionType(type); }
+HUX_INPUT_DESCRIPTION_BODY(VYKTezInputDescriptionCreation, E_FAIL)
 
 VYKImplementClass(VYKTezInputDescriptionDefault, 4, VYKIniInputDescriptionAdaptor, "HUXGeom", VYKTezLibraryName)
-VYKTezInputDescriptionDefault::VYKTezInputDescriptionDefault() = default;
-VYKTezInputDescriptionDefault::~VYKTezInputDescriptionDefault() = default;
-VYKBaseUnknown* VYKTezInputDescriptionDefault::CreateItself() { return new VYKTezInputDescriptionDefault; }
-HRESULT VYKTezInputDescriptionDefault::ListModifiedInputs(VYKListValVYKBaseUnknown_var& inputs) {
-  return NoInputs(inputs, S_OK);
-}
-HRESULT VYKTezInputDescriptionDefault::GetPrincipalInput(VYKBaseUnknown_var& input) {
-  return NoPrincipalInput(input, S_OK);
-}
-HRESULT VYKTezInputDescriptionDefault::GetDescriptionType(int& type) { return DescriptionType(type); }
+HUX_INPUT_DESCRIPTION_BODY(VYKTezInputDescriptionDefault, S_OK)
+#undef HUX_INPUT_DESCRIPTION_BODY
 
 // ----- Result behaviour of multi-extracts.
 
@@ -92,7 +110,7 @@ VYKBaseUnknown* VYKEMfResultBehaviourVYKTezMecMod::CreateItself() { return new V
 HRESULT VYKEMfResultBehaviourVYKTezMecMod::GetResultFlag(unsigned char& flag) { return AnswerTrue(flag); }
 
 VYKBaseUnknown* CreateTIEVYKIMfResultBehaviourVYKEMfResultBehaviourVYKTezMecMod(VYKBaseUnknown* extended,
-                                                                               const IID& iid) {
+                                                                                const IID& iid) {
   return Tie_Construct(extended, VYKEMfResultBehaviourVYKTezMecMod::MetaObject(), iid,
                        VYKEMfResultBehaviourVYKTezMecMod::CreateItself, [](VYKBaseUnknown* impl) -> VYKBaseUnknown* {
                          return new TIEVYKIMfResultBehaviour<VYKEMfResultBehaviourVYKTezMecMod>(
@@ -102,14 +120,14 @@ VYKBaseUnknown* CreateTIEVYKIMfResultBehaviourVYKEMfResultBehaviourVYKTezMecMod(
 
 // ----- Visual-properties delegation.
 
-#define HUX_VIS_PROPERTIES_DELEGATION(Class, LateType)                                           \
-  VYKImplementClass(Class, 4, VYKIMmiVisPropertiesDelegation, LateType, VYKTezLibraryName)        \
-  Class::Class() = default;                                                                      \
-  Class::~Class() = default;                                                                     \
-  VYKBaseUnknown* Class::CreateItself() { return new Class; }                                    \
-  HRESULT Class::GetDelegationFlag(unsigned char& flag) { return AnswerTrue(flag); }             \
+#define HUX_VIS_PROPERTIES_DELEGATION(Class, LateType)                                                       \
+  VYKImplementClass(Class, 4, VYKIMmiVisPropertiesDelegation, LateType, VYKTezLibraryName)                   \
+  Class::Class() = default;                                                                                  \
+  Class::~Class() = default;                                                                                 \
+  VYKBaseUnknown* Class::CreateItself() { return new Class; }                                                \
+  HRESULT Class::GetDelegationFlag(unsigned char& flag) { return AnswerTrue(flag); }                         \
   VYKBaseUnknown* CreateBOAVYKIMmiVisPropertiesDelegation##Class(VYKBaseUnknown* extended, const IID& iid) { \
-    return ToCreateBOA(extended, nullptr, Class::MetaObject(), iid, Class::CreateItself);        \
+    return ToCreateBOA(extended, nullptr, Class::MetaObject(), iid, Class::CreateItself);                    \
   }
 HUX_VIS_PROPERTIES_DELEGATION(VYKTezVisPropertiesDelegationBoundary, "HUXBoundary")
 HUX_VIS_PROPERTIES_DELEGATION(VYKTezVisPropertiesDelegationExtract, "HUXExtract")

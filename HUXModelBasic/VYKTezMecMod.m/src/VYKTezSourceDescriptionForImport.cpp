@@ -47,11 +47,9 @@ const char* VYKTezSourceDescriptionForImport::ClassName() { return "VYKTezSource
 
 VYKMetaClass* VYKTezSourceDescriptionForImport::MetaObject() {
   static VYKMetaClass* meta = [] {
-    VYKMetaClass* m =
-        fct_RetrieveMetaObject(ClassName(), 4, VYKIMmiSourceDescriptionForImport::MetaObject(), "HUXPoint",
-                               VYKTezLibraryName, sizeof(VYKTezSourceDescriptionForImport));
-    for (const char* lateType : {"HUXLine", "HUXPlane", "HUXMultiExtract", "HUXIntersect"})
-      m->SetExtensionOf(lateType);
+    VYKMetaClass* m = fct_RetrieveMetaObject(ClassName(), 4, VYKIMmiSourceDescriptionForImport::MetaObject(),
+                                             "HUXPoint", VYKTezLibraryName, sizeof(VYKTezSourceDescriptionForImport));
+    for (const char* lateType : {"HUXLine", "HUXPlane", "HUXMultiExtract", "HUXIntersect"}) m->SetExtensionOf(lateType);
     return m;
   }();
   return meta;
@@ -86,7 +84,7 @@ HRESULT VYKTezSourceDescriptionForImport::GetImportSourceFlag(unsigned char& fla
 }
 
 VYKBaseUnknown* CreateBOAVYKIMmiSourceDescriptionForImportVYKTezSourceDescriptionForImport(VYKBaseUnknown* extended,
-                                                                                          const IID& iid) {
+                                                                                           const IID& iid) {
   return ToCreateBOA(extended, nullptr, VYKTezSourceDescriptionForImport::MetaObject(), iid,
                      VYKTezSourceDescriptionForImport::CreateItself);
 }

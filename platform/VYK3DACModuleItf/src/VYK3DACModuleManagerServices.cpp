@@ -1,5 +1,4 @@
 #include "VYKI3DACModuleManagerServices.h"
-
 #include "VYKPlatformFeatureReads.h"
 #include "VYKPlatformHooks.h"
 

@@ -82,7 +82,8 @@ VYKListValVYKBaseUnknown_var* VYKMmrUdfExternalViewAdapter::GetExternalParentsAt
 HRESULT VYKMmrUdfExternalViewAdapter::GetSpecificInputs(VYKListValVYKISpecObject_var& i) { return Nothing(i); }
 HRESULT VYKMmrUdfExternalViewAdapter::RestoreOnInstanciation() {
   VYKISpecObject_var feature(GetImpl());
-  VYK_OBSERVE("VYKIUdfExternalView::RestoreOnInstanciation", feature ? feature->GetName().ToStdString() : std::string());
+  VYK_OBSERVE("VYKIUdfExternalView::RestoreOnInstanciation",
+              feature ? feature->GetName().ToStdString() : std::string());
   return S_OK;
 }
 HRESULT VYKMmrUdfExternalViewAdapter::GetPermission1(unsigned char& a, VYKUnicodeString& t) { return Yes(a, &t); }

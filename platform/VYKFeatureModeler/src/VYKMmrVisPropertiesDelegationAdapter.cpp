@@ -43,7 +43,7 @@ HRESULT VYKMmrVisPropertiesDelegationAdapter::GetFeatureThatGivesMyNodesItsPrope
   return Itself(GetImpl(), f);
 }
 HRESULT VYKMmrVisPropertiesDelegationAdapter::GetVisualizationImpactFromFeature(const VYKBaseUnknown_var&,
-                                                                              int& impact) {
+                                                                                int& impact) {
   impact = 0;
   return S_OK;
 }
@@ -59,13 +59,10 @@ HRESULT VYKMmrVisPropertiesDelegationAdapter::UseAncestorsForBRepFeatureAgregati
 HRESULT VYKMmrVisPropertiesDelegationAdapter::BreaksGPContinuity(unsigned char& a) { return Answer(a, 0); }
 HRESULT VYKMmrVisPropertiesDelegationAdapter::GetDelegationFlag(unsigned char& f) { return Answer(f, 0); }
 HRESULT VYKMmrVisPropertiesDelegationAdapter::OnBreaksGPContinuityChange(unsigned char breaks) {
-  VYK_OBSERVE("VYKIMmiVisPropertiesDelegation::OnBreaksGPContinuityChange", NameOf(GetImpl()),
-              std::to_string(breaks));
+  VYK_OBSERVE("VYKIMmiVisPropertiesDelegation::OnBreaksGPContinuityChange", NameOf(GetImpl()), std::to_string(breaks));
   return S_OK;
 }
-HRESULT VYKMmrVisPropertiesDelegationAdapter::CanBeUsedForContextualSelection(unsigned char& a) {
-  return Answer(a, 1);
-}
+HRESULT VYKMmrVisPropertiesDelegationAdapter::CanBeUsedForContextualSelection(unsigned char& a) { return Answer(a, 1); }
 HRESULT VYKMmrVisPropertiesDelegationAdapter::GetOwnerForFeatureGraphicProperties(VYKBaseUnknown_var& o) {
   return Itself(GetImpl(), o);
 }

@@ -81,8 +81,7 @@ class SymbolicGroupResultExt : public VYKIHUXSymbolicGroupResult {
   VYK_READS_ANSWER(VYKIHUXSymbolicGroupResult)
 };
 VYKImplementClass(SymbolicGroupResultExt, 2, VYKBaseUnknown, "HUXSymbolicGroupResult", "VYKShapeDesignItf")
-VYKFillDictionary g_symbolicGroupResult(SymbolicGroupResultExt::MetaObject(),
-                                        VYKIHUXSymbolicGroupResult::MetaObject(),
+VYKFillDictionary g_symbolicGroupResult(SymbolicGroupResultExt::MetaObject(), VYKIHUXSymbolicGroupResult::MetaObject(),
                                         &VYKCreateBOA<SymbolicGroupResultExt>);
 
 }  // namespace
