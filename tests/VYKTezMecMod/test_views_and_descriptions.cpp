@@ -36,53 +36,6 @@ TEST(ViewRegistrations, TheClassesCarryTheirKindsBasesAndLateTypes) {
                                    VYKTezGhostFeatureHUXInverseLocal::MetaObject(),
                                    VYKIMmiGhostFeature::MetaObject(),
                                    {"HUXInverseLocal"}},
-                                  {"VYKTezInputDescriptionCreation",
-                                   VYKTezInputDescriptionCreation::MetaObject(),
-                                   VYKIniInputDescriptionAdaptor::MetaObject(),
-                                   {"HUXPoint",
-                                    "HUXLine",
-                                    "HUXAxisLine",
-                                    "HUXConic",
-                                    "HUXLineCorner",
-                                    "HUXCurve",
-                                    "HUXBoundary",
-                                    "HUXTransferedMonoDim",
-                                    "HUXTransferedZeroDim",
-                                    "HUXUnfold",
-                                    "HUXHelix",
-                                    "HUXSpiral",
-                                    "HUXSpine",
-                                    "HUXPlane",
-                                    "HUXSweepSketch",
-                                    "HUXFill",
-                                    "QIBJunction",
-                                    "HUXSphere",
-                                    "HUXIntersect",
-                                    "HUXReflectLine",
-                                    "HUXSilhouette",
-                                    "HUXExtrude",
-                                    "HUXCylinder",
-                                    "HUXRevol",
-                                    "HUXExtremum",
-                                    "HUXExtremumPolar",
-                                    "HUXExtract",
-                                    "HUXMultiExtract",
-                                    "HUXLaw",
-                                    "HUXSweepVarSketch",
-                                    "HUXWSupport",
-                                    "HUXCartGrid",
-                                    "HUXPositionTransfo",
-                                    "HUXDirection",
-                                    "HUXGridFace",
-                                    "HUXSectionContainer",
-                                    "HUXMask",
-                                    "HUXZeroDim",
-                                    "HUXMonoDim",
-                                    "HUXBiDim",
-                                    "HUXTriDim",
-                                    "HUXInverseLocal",
-                                    "HUX2DViewSectionTrimmedCorners",
-                                    "HUXSymbolicGroupResult"}},
                                   {"VYKTezInputDescriptionDefault",
                                    VYKTezInputDescriptionDefault::MetaObject(),
                                    VYKIniInputDescriptionAdaptor::MetaObject(),
@@ -104,7 +57,15 @@ TEST(ViewRegistrations, TheClassesCarryTheirKindsBasesAndLateTypes) {
                                 VYKEMfResultBehaviourVYKTezMecMod::MetaObject(),
                                 VYKBaseUnknown::MetaObject(),
                                 {"HUXMultiExtract"}}});
-  EXPECT_EQ(VYKTezInputDescriptionCreation::MetaObject()->GetExtendedTypes().size(), 44u);
+  // The creation description's 44 late types, in their order, are checked against its row by
+  // the registration census; here its kind, base and ends.
+  VYKMetaClass* creation = VYKTezInputDescriptionCreation::MetaObject();
+  EXPECT_EQ(creation->GetClassKind(), 4);
+  EXPECT_EQ(creation->GetBase(), VYKIniInputDescriptionAdaptor::MetaObject());
+  const std::vector<std::string> types = creation->GetExtendedTypes();
+  ASSERT_EQ(types.size(), 44u);
+  EXPECT_EQ(types.front(), "HUXPoint");
+  EXPECT_EQ(types.back(), "HUXSymbolicGroupResult");
 }
 
 // ----- External view.
