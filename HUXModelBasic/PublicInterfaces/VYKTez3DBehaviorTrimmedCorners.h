@@ -21,4 +21,5 @@ class VYKExport VYKTez3DBehaviorTrimmedCorners : public VYKMf3DBehaviorAdapter {
   ~VYKTez3DBehaviorTrimmedCorners() override;
 };
 
-VYKExport VYKBaseUnknown* CreateBOAVYKIMf3DBehaviorVYKTez3DBehaviorTrimmedCorners(VYKBaseUnknown* extended, const IID& iid);
+VYKExport VYKBaseUnknown* CreateBOAVYKIMf3DBehaviorVYKTez3DBehaviorTrimmedCorners(VYKBaseUnknown* extended,
+                                                                                  const IID& iid);

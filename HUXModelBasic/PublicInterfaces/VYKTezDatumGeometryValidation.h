@@ -22,5 +22,5 @@ class VYKExport VYKTezDatumGeometryValidation : public VYKMmiDatumGeometryValida
   ~VYKTezDatumGeometryValidation() override;
 };
 
-VYKExport VYKBaseUnknown* CreateBOAVYKIMmiDatumGeometryValidationVYKTezDatumGeometryValidation(
-    VYKBaseUnknown* extended, const IID& iid);
+VYKExport VYKBaseUnknown* CreateBOAVYKIMmiDatumGeometryValidationVYKTezDatumGeometryValidation(VYKBaseUnknown* extended,
+                                                                                               const IID& iid);

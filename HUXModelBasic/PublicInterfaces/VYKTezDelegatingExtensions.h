@@ -79,16 +79,16 @@ template <>
 class VYKTezDelegatingForward<VYKCurve> : public VYKTezDelegatingExtensionBase<VYKCurve> {
  public:
 #define VYK_GEOMETRY_OPERATION VYK_TEZ_FORWARD
-#include "VYKGeometry.def"
 #include "VYKCurve.def"
+#include "VYKGeometry.def"
 #undef VYK_GEOMETRY_OPERATION
 };
 template <>
 class VYKTezDelegatingForward<VYKLine> : public VYKTezDelegatingExtensionBase<VYKLine> {
  public:
 #define VYK_GEOMETRY_OPERATION VYK_TEZ_FORWARD
-#include "VYKGeometry.def"
 #include "VYKCurve.def"
+#include "VYKGeometry.def"
 #include "VYKLine.def"
 #undef VYK_GEOMETRY_OPERATION
 };
@@ -105,29 +105,28 @@ class VYKTezDelegatingForward<VYKPlane> : public VYKTezDelegatingExtensionBase<V
  public:
 #define VYK_GEOMETRY_OPERATION VYK_TEZ_FORWARD
 #include "VYKGeometry.def"
-#include "VYKSurface.def"
 #include "VYKPlane.def"
+#include "VYKSurface.def"
 #undef VYK_GEOMETRY_OPERATION
 };
 #undef VYK_TEZ_FORWARD
 
-#define HUX_DELEGATION(Itf, Type, SourceFile, Line)                                                    \
-  class VYKExport DelegatingExtension##Itf##Type : public VYKTezDelegatingForward<Itf> {               \
-    VYKDeclareClass;                                                                                   \
-                                                                                                       \
-   public:                                                                                             \
-    /* Takes the interface in the handover slot; a broken invariant when there is none. */            \
-    static VYKBaseUnknown* CreateItself();                                                             \
-    /* Filled by the condition, emptied by the creation that follows it. */                           \
-    static void* s_handover;                                                                           \
-    /* The late type's interned name, kept from the condition's first call. */                        \
-    static const char* s_lateType;                                                                     \
-                                                                                                       \
-   protected:                                                                                          \
-    ~DelegatingExtension##Itf##Type() override;                                                        \
-  };                                                                                                   \
-  /* 1 when the feature's Itf is delegated: the real interface is then in the handover slot. */       \
-  VYKExport int CanDelegate##Itf##Type(VYKBaseUnknown* object, const IID& iid);                        \
-  VYKExport VYKBaseUnknown* CreateBOA##Itf##DelegatingExtension##Itf##Type(VYKBaseUnknown* extended,   \
-                                                                           const IID& iid);
+#define HUX_DELEGATION(Itf, Type, SourceFile, Line)                                             \
+  class VYKExport DelegatingExtension##Itf##Type : public VYKTezDelegatingForward<Itf> {        \
+    VYKDeclareClass;                                                                            \
+                                                                                                \
+   public:                                                                                      \
+    /* Takes the interface in the handover slot; a broken invariant when there is none. */      \
+    static VYKBaseUnknown* CreateItself();                                                      \
+    /* Filled by the condition, emptied by the creation that follows it. */                     \
+    static void* s_handover;                                                                    \
+    /* The late type's interned name, kept from the condition's first call. */                  \
+    static const char* s_lateType;                                                              \
+                                                                                                \
+   protected:                                                                                   \
+    ~DelegatingExtension##Itf##Type() override;                                                 \
+  };                                                                                            \
+  /* 1 when the feature's Itf is delegated: the real interface is then in the handover slot. */ \
+  VYKExport int CanDelegate##Itf##Type(VYKBaseUnknown* object, const IID& iid);                 \
+  VYKExport VYKBaseUnknown* CreateBOA##Itf##DelegatingExtension##Itf##Type(VYKBaseUnknown* extended, const IID& iid);
 #include "VYKTezDelegatingExtensions.def"

@@ -16,9 +16,9 @@ class VYKExport VYKTezMf3DBehaviorDirection : public VYKMf3DBehaviorAdapter {
   // S_OK.
   HRESULT AnswerOk() override;
 
-
  protected:
   ~VYKTezMf3DBehaviorDirection() override;
 };
 
-VYKExport VYKBaseUnknown* CreateBOAVYKIMf3DBehaviorVYKTezMf3DBehaviorDirection(VYKBaseUnknown* extended, const IID& iid);
+VYKExport VYKBaseUnknown* CreateBOAVYKIMf3DBehaviorVYKTezMf3DBehaviorDirection(VYKBaseUnknown* extended,
+                                                                               const IID& iid);

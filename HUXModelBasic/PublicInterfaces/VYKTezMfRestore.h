@@ -14,14 +14,14 @@ class VYKExport VYKTezMfRestoreBase : public VYKIMfRestore {
   }
 };
 
-#define HUX_RESTORE(Class, LateType, Dimension)                                            \
-  class VYKExport Class : public VYKTezMfRestoreBase {                                           \
-    VYKDeclareClass;                                                                       \
-                                                                                           \
-   public:                                                                                 \
-    static VYKBaseUnknown* CreateItself();                                                 \
-    int Restore() override;                                                                \
-  };                                                                                       \
+#define HUX_RESTORE(Class, LateType, Dimension)        \
+  class VYKExport Class : public VYKTezMfRestoreBase { \
+    VYKDeclareClass;                                   \
+                                                       \
+   public:                                             \
+    static VYKBaseUnknown* CreateItself();             \
+    int Restore() override;                            \
+  };                                                   \
   VYKExport VYKBaseUnknown* CreateBOAVYKIMfRestore##Class(VYKBaseUnknown* extended, const IID& iid);
 #include "VYKTezMfRestore.def"
 

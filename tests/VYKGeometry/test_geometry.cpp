@@ -43,7 +43,8 @@ struct Part {
   ~Part() { doc->Close(); }
   VYKISpecObject_var Make(const char* type) {
     VYKICatalog_var::Adopt(VYKICatalogManager_var(cont)->OpenCatalog("VYKHybridShape.feat", "VYKIContainer"));
-    return VYKISpecObject_var::Adopt(VYKIKRVFeatureFactory_var(cont)->InstanciateStartUp(type, "VYKHybridShape.feat", ""));
+    return VYKISpecObject_var::Adopt(
+        VYKIKRVFeatureFactory_var(cont)->InstanciateStartUp(type, "VYKHybridShape.feat", ""));
   }
 };
 
@@ -367,16 +368,46 @@ TEST_F(Geometry, DegenerateGeometryIsRefusedAndNothingIsMade) {
     std::function<void(VYKGeoFactory*)> make;
     const char* key;
   } cases[] = {
-      {"two equal points", [](VYKGeoFactory* f) { f->CreateLinePtPt({2, 2, 2}, {2, 2, 2}); }, "CoincidentPoints"},
+      {"two equal points",
+       [](VYKGeoFactory* f) {
+         f->CreateLinePtPt({2, 2, 2}, {2, 2, 2});
+       },
+       "CoincidentPoints"},
       {"points within the resolution",
-       [r](VYKGeoFactory* f) { f->CreateLinePtPt({0, 0, 0}, {r / 2, 0, 0}); }, "CoincidentPoints"},
-      {"the origin twice", [](VYKGeoFactory* f) { f->CreateLinePtPt({0, 0, 0}, {0, 0, 0}); }, "CoincidentPoints"},
-      {"a zero direction", [](VYKGeoFactory* f) { f->CreateLinePtDir({1, 0, 0}, {0, 0, 0}); }, "ZeroDirection"},
-      {"a direction not finite", [](VYKGeoFactory* f) { f->CreateLinePtDir({0, 0, 0}, {kInf, 0, 0}); }, "NotFinite"},
-      {"a point not finite", [](VYKGeoFactory* f) { f->CreatePoint({0, kNaN, 0}); }, "NotFinite"},
-      {"a line end not finite", [](VYKGeoFactory* f) { f->CreateLinePtPt({0, 0, 0}, {kInf, 0, 0}); }, "NotFinite"},
+       [r](VYKGeoFactory* f) {
+         f->CreateLinePtPt({0, 0, 0}, {r / 2, 0, 0});
+       },
+       "CoincidentPoints"},
+      {"the origin twice",
+       [](VYKGeoFactory* f) {
+         f->CreateLinePtPt({0, 0, 0}, {0, 0, 0});
+       },
+       "CoincidentPoints"},
+      {"a zero direction",
+       [](VYKGeoFactory* f) {
+         f->CreateLinePtDir({1, 0, 0}, {0, 0, 0});
+       },
+       "ZeroDirection"},
+      {"a direction not finite",
+       [](VYKGeoFactory* f) {
+         f->CreateLinePtDir({0, 0, 0}, {kInf, 0, 0});
+       },
+       "NotFinite"},
+      {"a point not finite",
+       [](VYKGeoFactory* f) {
+         f->CreatePoint({0, kNaN, 0});
+       },
+       "NotFinite"},
+      {"a line end not finite",
+       [](VYKGeoFactory* f) {
+         f->CreateLinePtPt({0, 0, 0}, {kInf, 0, 0});
+       },
+       "NotFinite"},
       {"a plane origin not finite",
-       [](VYKGeoFactory* f) { f->CreatePlane(VYKMathPlane({kNaN, 0, 0}, {1, 0, 0}, {0, 1, 0})); }, "NotFinite"},
+       [](VYKGeoFactory* f) {
+         f->CreatePlane(VYKMathPlane({kNaN, 0, 0}, {1, 0, 0}, {0, 1, 0}));
+       },
+       "NotFinite"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -419,7 +450,8 @@ TEST_F(Geometry, AWireOfSeveralCurvesSharesTheVertexBetweenThem) {
     VYKCurve* curves[] = {lines.first, lines.second};
     const VYKCrvLimits limits[] = {lines.firstLimits, lines.secondLimits};
     const short orientations[] = {1, 1};
-    VYKIPGMTopWire_var op = VYKIPGMTopWire_var::Adopt(VYKPGMCreateTopWire(part.geo, &data, 2, curves, limits, orientations));
+    VYKIPGMTopWire_var op =
+        VYKIPGMTopWire_var::Adopt(VYKPGMCreateTopWire(part.geo, &data, 2, curves, limits, orientations));
     op->Run();
     VYKBody_var wire = op->GetResult();
     ASSERT_EQ(wire->GetNbCells(1), 2);
@@ -518,7 +550,8 @@ TEST_F(Geometry, OperatorsRefuseNullInputWhenTheyAreMade) {
       {"vertex without data", [&] { return VYKPGMCreateTopVertex(part.geo, nullptr, point); }},
       {"vertex without point", [&] { return VYKPGMCreateTopVertex(part.geo, &data, nullptr); }},
       {"wire without curves", [&] { return VYKPGMCreateTopWire(part.geo, &data, 1, nullptr, &limits, &orientation); }},
-      {"wire with a null curve", [&] { return VYKPGMCreateTopWire(part.geo, &data, 1, nullCurve, &limits, &orientation); }},
+      {"wire with a null curve",
+       [&] { return VYKPGMCreateTopWire(part.geo, &data, 1, nullCurve, &limits, &orientation); }},
       {"wire without limits", [&] { return VYKPGMCreateTopWire(part.geo, &data, 1, curves, nullptr, &orientation); }},
       {"wire without orientations", [&] { return VYKPGMCreateTopWire(part.geo, &data, 1, curves, &limits, nullptr); }},
       {"skin without surface", [&] { return VYKPGMCreateTopSkin(part.geo, &data, nullptr, &surLimits); }},
@@ -564,7 +597,8 @@ TEST_F(Geometry, AnInjectedFaultLeavesNothingHalfMade) {
   const short orientation = 1;
   VYKCurve* curves[] = {line};
   VYKTopData data;
-  VYKIPGMTopWire_var op = VYKIPGMTopWire_var::Adopt(VYKPGMCreateTopWire(part.geo, &data, 1, curves, &limits, &orientation));
+  VYKIPGMTopWire_var op =
+      VYKIPGMTopWire_var::Adopt(VYKPGMCreateTopWire(part.geo, &data, 1, curves, &limits, &orientation));
   {
     vyktest::FaultPlan plan;
     plan.RaiseOnCall("VYKIPGMTopWire::Run");
@@ -625,8 +659,8 @@ TEST_F(Geometry, AFeaturesAliasIsItsDisplayName) {
     EXPECT_EQ(feature->GetName().ToStdString(), name) << "the spec-modeler name stays";
     alias->SetAlias("");
     EXPECT_EQ(alias->GetAlias().ToStdString(), name);
-    EXPECT_EQ(journal.Lines("VYKIAlias"),
-              (std::vector<std::string>{"VYKIAlias::SetAlias(" + name + "; Origin)", "VYKIAlias::SetAlias(" + name + "; )"}));
+    EXPECT_EQ(journal.Lines("VYKIAlias"), (std::vector<std::string>{"VYKIAlias::SetAlias(" + name + "; Origin)",
+                                                                    "VYKIAlias::SetAlias(" + name + "; )"}));
   }
 }
 

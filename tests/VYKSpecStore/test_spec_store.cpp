@@ -9,8 +9,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-
-#include <string>
 #include <vector>
 
 #include "VYKCatalogSettings.h"

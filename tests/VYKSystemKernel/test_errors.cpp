@@ -28,26 +28,23 @@ TEST(NullVar, UsingAnEmptySmartPointerRaisesTheNullPointerError) {
 TEST(TryCatch, HandlerOfAKindCatchesItsSubKindsAndPassesOthersOn) {
   vyktest::LiveObjectAudit audit;
   int caughtInternal = 0, caughtOuter = 0, throwLine = 0;
-  VYKTry {
-    VYKTry {
-      throwLine = __LINE__, VYKThrow(new VYKNullVarError);
-    }
-    VYKCatch(VYKInternalError, e) {  // not a null-var error: must not catch it
-      ++caughtInternal;
-      e->Flush();
-    }
-    VYKEndTry
-  }
-  VYKCatch(VYKError, e) {
-    ++caughtOuter;
-    EXPECT_TRUE(e->IsAKindOf("VYKNullVarError"));
-    EXPECT_EQ(e->GetSourceLine(), throwLine);
-    e->Flush();
-  }
-  VYKEndTry
-  EXPECT_EQ(caughtInternal, 0);
-  EXPECT_EQ(caughtOuter, 1);
-  EXPECT_EQ(audit.Leaked(), 0);
+  VYKTry{VYKTry{throwLine = __LINE__, VYKThrow(new VYKNullVarError);
+}
+VYKCatch(VYKInternalError, e) {  // not a null-var error: must not catch it
+  ++caughtInternal;
+  e->Flush();
+}
+VYKEndTry
+}  // namespace
+VYKCatch(VYKError, e) {
+  ++caughtOuter;
+  EXPECT_TRUE(e->IsAKindOf("VYKNullVarError"));
+  EXPECT_EQ(e->GetSourceLine(), throwLine);
+  e->Flush();
+}
+VYKEndTry EXPECT_EQ(caughtInternal, 0);
+EXPECT_EQ(caughtOuter, 1);
+EXPECT_EQ(audit.Leaked(), 0);
 }
 
 TEST(TryCatch, RethrowReachesTheOuterHandlerAsTheSameObject) {
@@ -75,15 +72,16 @@ TEST(TryCatch, ForeignExceptionsPassThroughUntouched) {
   bool platformHandlerRan = false;
   EXPECT_THROW(
       {
-        VYKTry { throw std::logic_error("not ours"); }
-        VYKCatch(VYKError, e) {
-          platformHandlerRan = true;
-          e->Flush();
-        }
-        VYKEndTry
-      },
+        VYKTry { throw std::logic_error("not ours");
+}
+VYKCatch(VYKError, e) {
+  platformHandlerRan = true;
+  e->Flush();
+}
+VYKEndTry
+},
       std::logic_error);
-  EXPECT_FALSE(platformHandlerRan);
+EXPECT_FALSE(platformHandlerRan);
 }
 
 TEST(TryCatch, ReferencesTakenInAFailingBlockAreReleased) {

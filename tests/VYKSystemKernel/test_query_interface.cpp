@@ -87,7 +87,7 @@ class ExtA : public TestIA {
 };
 VYKImplementClass(ExtA, 2, VYKBaseUnknown, "Mid", "Tests")
 VYKBaseUnknown* CreateBOATestIAExtA(VYKBaseUnknown* extended, const IID& iid) {
-  return ToCreateBOA(extended, nullptr, ExtA::MetaObject(), iid, [] () -> VYKBaseUnknown* {
+  return ToCreateBOA(extended, nullptr, ExtA::MetaObject(), iid, []() -> VYKBaseUnknown* {
     ++g_createdA;
     return new ExtA;
   });
@@ -102,7 +102,7 @@ class LeafExtA : public ExtA {
 };
 VYKImplementClass(LeafExtA, 2, ExtA, "Leaf", "Tests")
 VYKBaseUnknown* CreateBOATestIALeafExtA(VYKBaseUnknown* extended, const IID& iid) {
-  return ToCreateBOA(extended, nullptr, LeafExtA::MetaObject(), iid, [] () -> VYKBaseUnknown* {
+  return ToCreateBOA(extended, nullptr, LeafExtA::MetaObject(), iid, []() -> VYKBaseUnknown* {
     ++g_createdLeafA;
     return new LeafExtA;
   });
@@ -130,7 +130,7 @@ int AllowB(VYKBaseUnknown* extended, const IID&) {
   return t && t->allowB ? 1 : 0;
 }
 VYKBaseUnknown* CreateBOATestIBExtB(VYKBaseUnknown* extended, const IID& iid) {
-  return ToCreateBOA(extended, nullptr, ExtB::MetaObject(), iid, [] () -> VYKBaseUnknown* { return new ExtB; });
+  return ToCreateBOA(extended, nullptr, ExtB::MetaObject(), iid, []() -> VYKBaseUnknown* { return new ExtB; });
 }
 VYKFillDictionary g_regB(ExtB::MetaObject(), TestIB::MetaObject(), CreateBOATestIBExtB, AllowB);
 
@@ -157,7 +157,7 @@ VYKMetaClass* ImplCMeta() {
 VYKBaseUnknown* CreateTIETestICImplC(VYKBaseUnknown* extended, const IID& iid) {
   return Tie_Construct(
       extended, ImplC::MetaObject(), iid,
-      [] () -> VYKBaseUnknown* {
+      []() -> VYKBaseUnknown* {
         ++g_createdImplC;
         return new ImplC;
       },

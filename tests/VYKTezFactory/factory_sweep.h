@@ -191,7 +191,7 @@ struct SweepPart : hux_test::Document {
   bool IsInput(VYKBaseUnknown* object) const {
     const std::vector<VYKBaseUnknown*> inputs = {in.point,   in.point2, in.point3,  in.line,      in.line2,
                                                  in.plane,   in.curve,  in.surface, in.direction, in.length,
-                                                 in.length2, in.angle,  in.ratio, in.law};
+                                                 in.length2, in.angle,  in.ratio,   in.law};
     for (VYKBaseUnknown* input : inputs)
       if (input && object && input->GetImpl() == object->GetImpl()) return true;
     return false;
@@ -421,8 +421,8 @@ inline const std::vector<Maker>& Makers() {
       HUX_SWEEP_PUBLIC(CreateNear, p.in.curve, p.in.point),
       HUX_SWEEP_PUBLIC(CreateExtremum, p.in.curve, p.in.direction, p.in.mode),
       HUX_SWEEP_PUBLIC(CreateExtremumPolar, static_cast<short>(p.in.mode), p.in.curve),
-      HUX_SWEEP_PUBLIC(CreateHelix, p.in.point, p.in.flag, p.in.line, p.in.length, p.in.length2, p.in.flag,
-                       p.in.length, p.in.angle, p.in.flag),
+      HUX_SWEEP_PUBLIC(CreateHelix, p.in.point, p.in.flag, p.in.line, p.in.length, p.in.length2, p.in.flag, p.in.length,
+                       p.in.angle, p.in.flag),
       HUX_SWEEP_PUBLIC(CreateSpiral, p.in.mode, p.in.plane, p.in.point, p.in.direction, p.in.length, p.in.flag),
       HUX_SWEEP_PUBLIC(CreateLawDistProj, p.in.curve, p.in.line, p.in.flag),
       // ===== Curves.

@@ -330,7 +330,7 @@ TEST_F(CircleCreators, EachCircleAnswersItsOwnSubTypeTestAndNoOther) {
 // call raises the null-pointer error, which reaches the caller, for all ten.
 TEST_F(CircleCreators, AMissingStartUpRaisesTheNullPointerError) {
   factory_test::ExpectAMissingStartUpRaisesTheNullPointerError<Part>(kCircleCases,
-                                                                      [](const CircleCase&) { return "HUXCircle"; });
+                                                                     [](const CircleCase&) { return "HUXCircle"; });
 }
 
 // A circle that refuses its kind interface gets no kind setter and is not handed out, but is
@@ -411,7 +411,8 @@ TEST_F(CircleCreators, WithoutATypeObjectTwoKindsStopAndTheOthersCarryOn) {
 // the references are released, and nothing after the failing call runs.
 TEST_F(CircleCreators, AFailingPlatformCallReachesTheCallerAndLeaksNothing) {
   factory_test::ExpectAFailingCallReachesTheCaller<Part>(
-      kCircleCases, [](const CircleCase& c) { return ExpectedSteps(c); }, [](Part& part, std::size_t i) {
+      kCircleCases, [](const CircleCase& c) { return ExpectedSteps(c); },
+      [](Part& part, std::size_t i) {
         // Made before the failing call, the circle stays in the container.
         if (i > 0) {
           EXPECT_TRUE(part.Feature(kCircle));

@@ -38,8 +38,8 @@
 #include "VYKTezDatumServices.h"
 #include "VYKTezFactoryUtilities.h"
 #include "VYKTezSubTypeTests.h"
-#include "factory_test_support.h"
 #include "VYKVertex.h"
+#include "factory_test_support.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/hux_test_part.h"
 #include "VYKHUXFactoryProtocol.h"
 #include "VYKIAlgorithmConfiguration.h"
 #include "VYKICatalogManager.h"
@@ -15,7 +16,6 @@
 #include "VYKIHUXPrivateFactory.h"
 #include "VYKISpecAttrAccess.h"
 #include "VYKTesting.h"
-#include "../common/hux_test_part.h"
 #include "VYKTezDatumServices.h"
 #include "VYKTezFactoryUtilities.h"
 #include "factory_test_support.h"

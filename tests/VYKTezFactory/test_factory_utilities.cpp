@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "../common/hux_test_part.h"
 #include "VYKICatalogManager.h"
 #include "VYKIDocument.h"
 #include "VYKIGeometricalElement.h"
@@ -13,7 +14,6 @@
 #include "VYKKeySetVYKHybridShape.h"
 #include "VYKMetaClass.h"
 #include "VYKTesting.h"
-#include "../common/hux_test_part.h"
 #include "VYKTezFactoryUtilities.h"
 
 namespace {
@@ -53,7 +53,7 @@ TEST(CatalogName, IsAMallocBufferOf22BytesHoldingTheMainCatalog) {
   ASSERT_NE(name, nullptr);
   EXPECT_STREQ(name, "VYKHybridShape.feat");
   EXPECT_EQ(std::strlen(name), 19u);
-  name[21] = 'x';  // the buffer is 22 bytes: the sanitizer catches a shorter one
+  name[21] = 'x';   // the buffer is 22 bytes: the sanitizer catches a shorter one
   std::free(name);  // and a buffer that did not come from malloc
 }
 
@@ -61,8 +61,9 @@ TEST_F(FactoryUtilities, OpenHUXCatalogOpensTheMainCatalogInTheContainer) {
   Part part;
   vyktest::Journal journal;
   VYKTezFactoryUtilities::OpenHUXCatalog(part.cont);
-  EXPECT_EQ(journal.Lines("VYKICatalogManager"),
-            std::vector<std::string>{"VYKICatalogManager::OpenCatalog(VYKFeatCont; VYKHybridShape.feat, VYKIContainer)"});
+  EXPECT_EQ(
+      journal.Lines("VYKICatalogManager"),
+      std::vector<std::string>{"VYKICatalogManager::OpenCatalog(VYKFeatCont; VYKHybridShape.feat, VYKIContainer)"});
   EXPECT_TRUE(VYKICatalogManager_var(part.cont)->IsCatalogOpen("VYKHybridShape.feat"));
 }
 
@@ -94,8 +95,9 @@ TEST_F(FactoryUtilities, InstanciateHUXStartUp) {
   VYKISpecObject_var point = VYKTezFactoryUtilities::InstanciateHUXStartUp("HUXPoint", part.cont);
   ASSERT_TRUE(point);
   EXPECT_EQ(point->GetType().ToStdString(), "HUXPoint");
-  EXPECT_EQ(journal.Lines(), std::vector<std::string>{
-                                 "VYKIKRVFeatureFactory::InstanciateStartUp(VYKFeatCont; HUXPoint, VYKHybridShape.feat, )"});
+  EXPECT_EQ(journal.Lines(),
+            std::vector<std::string>{
+                "VYKIKRVFeatureFactory::InstanciateStartUp(VYKFeatCont; HUXPoint, VYKHybridShape.feat, )"});
   EXPECT_FALSE(VYKTezFactoryUtilities::InstanciateHUXStartUp("HUXNoSuchType", part.cont));
   vyktest::FaultPlan plan;
   plan.Refuse(part.cont, "VYKIKRVFeatureFactory");

@@ -25,8 +25,8 @@
 
 namespace {
 
-using factory_test::IntegerOf;
 using factory_test::Concat;
+using factory_test::IntegerOf;
 using factory_test::Lines;
 using factory_test::TypeObjectOf;
 
@@ -456,7 +456,7 @@ struct AxisCase {
 // number takes the caller's triples. Every number below 4 is fixed, 0 and negative ones too;
 // 4 and above are left free.
 const AxisCase kAxisCases[] = {
-    {1, "(0, 0, 0), (1, 0, 0)", true},  {2, "(0, 0, 0), (0, 1, 0)", true}, {3, "(0, 0, 0), (0, 0, 1)", true},
+    {1, "(0, 0, 0), (1, 0, 0)", true},  {2, "(0, 0, 0), (0, 1, 0)", true},  {3, "(0, 0, 0), (0, 0, 1)", true},
     {4, "(1, 2, 3), (0, 0, 2)", false}, {5, "(1, 2, 3), (0, 0, 2)", false}, {0, "(1, 2, 3), (0, 0, 2)", true},
     {-1, "(1, 2, 3), (0, 0, 2)", true},
 };

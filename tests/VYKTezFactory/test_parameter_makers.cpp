@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/hux_test_part.h"
 #include "VYKHUXPrivateFactory.h"
 #include "VYKIDocument.h"
 #include "VYKINukParm.h"
@@ -15,7 +16,6 @@
 #include "VYKISpecObject.h"
 #include "VYKISpecScan.h"
 #include "VYKTesting.h"
-#include "../common/hux_test_part.h"
 
 namespace {
 

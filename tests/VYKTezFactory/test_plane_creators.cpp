@@ -23,8 +23,8 @@
 
 namespace {
 
-using factory_test::IntegerOf;
 using factory_test::Concat;
+using factory_test::IntegerOf;
 using factory_test::Lines;
 using factory_test::TypeObjectFeatureOf;
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/hux_test_part.h"
 #include "VYKFillDictionary.h"
 #include "VYKHUXFactory.h"
 #include "VYKHUXSettings.h"
@@ -23,7 +24,6 @@
 #include "VYKMetaClass.h"
 #include "VYKMfErrNotYetImplemented.h"
 #include "VYKTesting.h"
-#include "../common/hux_test_part.h"
 #include "VYKTezDatumServices.h"
 #include "VYKTezFactoryUtilities.h"
 #include "factory_test_support.h"

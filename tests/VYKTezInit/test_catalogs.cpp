@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "../common/hux_test_part.h"
 #include "VYKCatalogSettings.h"
 #include "VYKICatalogManager.h"
 #include "VYKIDocument.h"
 #include "VYKIKRVFeatureFactory.h"
 #include "VYKISpecAttrAccess.h"
 #include "VYKTesting.h"
-#include "../common/hux_test_part.h"
 
 namespace {
 

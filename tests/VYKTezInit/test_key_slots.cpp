@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/hux_test_part.h"
 #include "VYKCatalogSettings.h"
 #include "VYKICatalogManager.h"
 #include "VYKIDocument.h"
@@ -18,7 +19,6 @@
 #include "VYKKeySetRPXModule.h"
 #include "VYKKeySetVYKHybridShape.h"
 #include "VYKTesting.h"
-#include "../common/hux_test_part.h"
 
 namespace {
 

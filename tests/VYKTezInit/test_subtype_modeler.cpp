@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/hux_test_part.h"
 #include "VYKBody.h"
 #include "VYKCoordinateSystem.h"
 #include "VYKICatalogManager.h"
@@ -18,7 +19,6 @@
 #include "VYKIShapeFeatureBody.h"
 #include "VYKISpecAttrAccess.h"
 #include "VYKTesting.h"
-#include "../common/hux_test_part.h"
 #include "VYKTezSubTypeTests.h"
 #include "init_test_support.h"
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/hux_test_part.h"
 #include "VYKFillDictionary.h"
 #include "VYKICatalogManager.h"
 #include "VYKIDocument.h"
@@ -19,7 +20,6 @@
 #include "VYKKeySetVYKHybridShape.h"
 #include "VYKMetaClass.h"
 #include "VYKTesting.h"
-#include "../common/hux_test_part.h"
 #include "VYKTezSubTypeTests.h"
 #include "init_test_support.h"
 
@@ -148,8 +148,8 @@ std::set<VYKBaseUnknown*> g_imported;
 class ImportedFeature : public hux_test::Answering<VYKIMechanicalImportInternal> {
   VYKDeclareClass;
 };
-VYKImplementClass(ImportedFeature, 2, VYKBaseUnknown, "HUXGeom",
-                  "Tests") VYKBaseUnknown* CreateImportedFeature(VYKBaseUnknown* extended, const IID& iid) {
+VYKImplementClass(ImportedFeature, 2, VYKBaseUnknown, "HUXGeom", "Tests")
+VYKBaseUnknown* CreateImportedFeature(VYKBaseUnknown* extended, const IID& iid) {
   return ToCreateBOA(extended, nullptr, ImportedFeature::MetaObject(), iid,
                      []() -> VYKBaseUnknown* { return new ImportedFeature; });
 }

@@ -49,9 +49,12 @@ std::vector<std::string> Split(const char* text) {
 
 const std::vector<CensusRow>& Census() {
   static const std::vector<CensusRow> rows = {
-#define HUX_REGISTRATION(Group, Class, Itf, Style, Create, Condition, Flag, Types, Built)                        \
-  {#Group, std::string(#Class) == "NONE" ? std::string() : #Class, #Itf, #Style, #Condition,                    \
-   HUX_ADDRESS_##Style##_##Built(Create), Flag, Split(Types), Built == 1},
+#define HUX_REGISTRATION(Group, Class, Itf, Style, Create, Condition, Flag, Types, Built) \
+  {#Group,     std::string(#Class) == "NONE" ? std::string() : #Class,                    \
+   #Itf,       #Style,                                                                    \
+   #Condition, HUX_ADDRESS_##Style##_##Built(Create),                                     \
+   Flag,       Split(Types),                                                              \
+   Built == 1},
 #include "VYKTezRegistrations.def"
   };
   return rows;
@@ -95,17 +98,39 @@ TEST(RegistrationCensus, TheTableHoldsTheLibrarysTotals) {
 
 TEST(RegistrationCensus, EachGroupHasItsCount) {
   const std::map<std::string, int> expected = {
-      {"PublicFactory", 1},       {"PrivateFactory", 1},        {"MaskFactory", 1},
-      {"MultiSelFactory", 1},     {"WorkingSupportFactory", 1}, {"GridSubElementFactory", 1},
-      {"ReferencesFactory", 1},   {"InternalFactory", 2},       {"DatumFeatureFactory", 1},
-      {"Restore", 7},             {"Delegation", 10},           {"PlaneDefinition", 1},
-      {"NewPart", 1},             {"DatumValidation3DBehaviour", 4}, {"MechanicalProperties", 2},
-      {"ImportSource", 1},        {"VisibleChildren", 3},       {"Navigation", 1},
-      {"ParticularNavigation", 8}, {"Contextual", 2},           {"ExternalViewGhost", 2},
-      {"FeatureTypeCopy", 3},     {"LifeCycle", 3},             {"ConstraintBloc", 1},
-      {"KnowledgeParameters", 7}, {"ActivityRestore", 1},       {"InputDescription", 6},
-      {"Upgrade", 1},             {"ShapeFeature", 56},         {"SpecObject", 59},
-      {"GridPoint", 8},           {"GridLine", 8},              {"GridPlane", 7},
+      {"PublicFactory", 1},
+      {"PrivateFactory", 1},
+      {"MaskFactory", 1},
+      {"MultiSelFactory", 1},
+      {"WorkingSupportFactory", 1},
+      {"GridSubElementFactory", 1},
+      {"ReferencesFactory", 1},
+      {"InternalFactory", 2},
+      {"DatumFeatureFactory", 1},
+      {"Restore", 7},
+      {"Delegation", 10},
+      {"PlaneDefinition", 1},
+      {"NewPart", 1},
+      {"DatumValidation3DBehaviour", 4},
+      {"MechanicalProperties", 2},
+      {"ImportSource", 1},
+      {"VisibleChildren", 3},
+      {"Navigation", 1},
+      {"ParticularNavigation", 8},
+      {"Contextual", 2},
+      {"ExternalViewGhost", 2},
+      {"FeatureTypeCopy", 3},
+      {"LifeCycle", 3},
+      {"ConstraintBloc", 1},
+      {"KnowledgeParameters", 7},
+      {"ActivityRestore", 1},
+      {"InputDescription", 6},
+      {"Upgrade", 1},
+      {"ShapeFeature", 56},
+      {"SpecObject", 59},
+      {"GridPoint", 8},
+      {"GridLine", 8},
+      {"GridPlane", 7},
       {"PickPathFactory", 1},
   };
   std::map<std::string, int> counted;
@@ -114,7 +139,8 @@ TEST(RegistrationCensus, EachGroupHasItsCount) {
 }
 
 bool SameRegistration(const CensusRow& row, const VYKRegistrationRecord& rec) {
-  if (row.style == "NAME") return rec.className.empty() && rec.interfaceName == row.interfaceName && rec.lateTypes == row.lateTypes;
+  if (row.style == "NAME")
+    return rec.className.empty() && rec.interfaceName == row.interfaceName && rec.lateTypes == row.lateTypes;
   return rec.className == row.className && rec.interfaceName == row.interfaceName;
 }
 

@@ -64,7 +64,7 @@ int Restore(VYKISpecObject* feature) {
 struct RestoreRow {
   const char* lateType;
   const char* className;
-  const char* service;  // the journaled service call
+  const char* service;    // the journaled service call
   const char* dimension;  // "" for the service without one
 };
 
@@ -97,8 +97,9 @@ TEST_F(RestoreDelegation, EachLateTypeCallsItsServiceWithItsDimensionEveryTime) 
     ASSERT_TRUE(restore);
     EXPECT_STREQ(restore->IsA(), row.className);
     std::string name = feature->GetName().ToStdString();
-    std::vector<std::string> expected{row.dimension[0] ? std::string(row.service) + "(" + name + "; " + row.dimension + ")"
-                                                       : std::string(row.service) + "(" + name + ")"};
+    std::vector<std::string> expected{row.dimension[0]
+                                          ? std::string(row.service) + "(" + name + "; " + row.dimension + ")"
+                                          : std::string(row.service) + "(" + name + ")"};
     for (int time = 1; time <= 2; ++time) {
       vyktest::Journal journal;
       // A start-up has no result body: the service says so, and that comes back unchanged.
@@ -153,7 +154,7 @@ struct DelegationRow {
   const char* className;
   const char* feature;  // "point", "line", "plane" or "cutting"
   const IID* iid;
-  int typeCode;  // a code of IsATypeOf that the delegate answers 1 for
+  int typeCode;      // a code of IsATypeOf that the delegate answers 1 for
   TypedQuery query;  // a query whose answer is of the row's interface
 };
 
@@ -188,7 +189,6 @@ struct Restored {
       EXPECT_EQ(Restore(f), VYKMfBRepServices::RestoreDone);
   }
 };
-
 
 // The geometry of the first cell of that dimension of the feature's result.
 VYKBaseUnknown_var ResultGeometry(VYKISpecObject* feature, int dimension) {
@@ -369,9 +369,8 @@ TEST_F(RestoreDelegation, TheRegistrationsAreConditionalWithFlagZero) {
   EXPECT_EQ(found, 10);
   VYKMetaClass* meta = fct_FindMetaObject("VYKHUXTransfosForRestore");
   ASSERT_NE(meta, nullptr);
-  EXPECT_EQ(meta->GetExtendedTypes(),
-            (std::vector<std::string>{"HUXTranslate", "HUXSymmetry", "HUXRotate", "HUXScaling", "HUXAffinity",
-                                      "HUXAxisToAxis"}));
+  EXPECT_EQ(meta->GetExtendedTypes(), (std::vector<std::string>{"HUXTranslate", "HUXSymmetry", "HUXRotate",
+                                                                "HUXScaling", "HUXAffinity", "HUXAxisToAxis"}));
   EXPECT_EQ(meta->GetClassKind(), 4);
   EXPECT_EQ(meta->GetBase(), VYKIMfRestore::MetaObject());
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/hux_test_part.h"
 #include "VYKBody.h"
 #include "VYKCoordinateSystem.h"
 #include "VYKError.h"
@@ -28,7 +29,6 @@
 #include "VYKPGMCreateTopVertex.h"
 #include "VYKSurLimits.h"
 #include "VYKTesting.h"
-#include "../common/hux_test_part.h"
 #include "VYKTopData.h"
 
 namespace {

@@ -27,8 +27,8 @@ VYKTezDatumGeometryValidation::VYKTezDatumGeometryValidation() = default;
 VYKTezDatumGeometryValidation::~VYKTezDatumGeometryValidation() = default;
 VYKBaseUnknown* VYKTezDatumGeometryValidation::CreateItself() { return new VYKTezDatumGeometryValidation; }
 
-HRESULT VYKTezDatumGeometryValidation::IsFeatureAccepted(const VYKBaseUnknown_var& candidate,
-                                                         VYKSoftwareConfiguration*, unsigned char& accepted) {
+HRESULT VYKTezDatumGeometryValidation::IsFeatureAccepted(const VYKBaseUnknown_var& candidate, VYKSoftwareConfiguration*,
+                                                         unsigned char& accepted) {
   VYKISpecObject_var feature(GetImpl());
   VYKISpecObject_var offered(candidate);
   if (!feature || !offered) return E_FAIL;
@@ -58,7 +58,7 @@ HRESULT VYKTezDatumGeometryValidation::IsFeatureAccepted(const VYKBaseUnknown_va
 }
 
 VYKBaseUnknown* CreateBOAVYKIMmiDatumGeometryValidationVYKTezDatumGeometryValidation(VYKBaseUnknown* extended,
-                                                                                      const IID& iid) {
+                                                                                     const IID& iid) {
   return ToCreateBOA(extended, nullptr, VYKTezDatumGeometryValidation::MetaObject(), iid,
                      VYKTezDatumGeometryValidation::CreateItself);
 }

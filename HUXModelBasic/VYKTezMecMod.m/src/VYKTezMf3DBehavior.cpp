@@ -13,9 +13,7 @@ VYKBaseUnknown* VYKTezMf3DBehavior::CreateItself() { return new VYKTezMf3DBehavi
 
 HRESULT VYKTezMf3DBehavior::AnswerOk() { return VYKTez3DBehaviorAnswerOk(); }
 
-HRESULT VYKTezMf3DBehavior::IsADatum() {
-  return VYKTezDatumServices::IsADatum(GetImpl(), 0) != 0 ? S_OK : E_FAIL;
-}
+HRESULT VYKTezMf3DBehavior::IsADatum() { return VYKTezDatumServices::IsADatum(GetImpl(), 0) != 0 ? S_OK : E_FAIL; }
 
 VYKBaseUnknown* CreateBOAVYKIMf3DBehaviorVYKTezMf3DBehavior(VYKBaseUnknown* extended, const IID& iid) {
   return ToCreateBOA(extended, nullptr, VYKTezMf3DBehavior::MetaObject(), iid, VYKTezMf3DBehavior::CreateItself);

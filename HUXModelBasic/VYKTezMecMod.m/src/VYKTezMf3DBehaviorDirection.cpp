@@ -32,4 +32,5 @@ VYKBaseUnknown* CreateBOAVYKIMf3DBehaviorVYKTezMf3DBehaviorDirection(VYKBaseUnkn
 
 static VYKFillDictionary g_register3DBehaviorDirection(VYKTezMf3DBehaviorDirection::MetaObject(),
                                                        VYKIMf3DBehavior::MetaObject(),
-                                                       CreateBOAVYKIMf3DBehaviorVYKTezMf3DBehaviorDirection, nullptr, 1);
+                                                       CreateBOAVYKIMf3DBehaviorVYKTezMf3DBehaviorDirection, nullptr,
+                                                       1);

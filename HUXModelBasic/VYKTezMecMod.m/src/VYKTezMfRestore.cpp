@@ -4,14 +4,14 @@
 #include "VYKMfBRepServices.h"
 #include "VYKTezLibrary.h"
 
-#define HUX_RESTORE(Class, LateType, Dimension)                                                        \
-  VYKImplementClass(Class, 4, VYKIMfRestore, LateType, VYKTezLibraryName)                              \
-  VYKBaseUnknown* Class::CreateItself() { return new Class; }                                          \
+#define HUX_RESTORE(Class, LateType, Dimension)                                                           \
+  VYKImplementClass(Class, 4, VYKIMfRestore, LateType, VYKTezLibraryName)                                 \
+  VYKBaseUnknown* Class::CreateItself() { return new Class; }                                             \
   int Class::Restore() { return VYKMfBRepServices::RestoreDelegatedInterfacesHUX(GetImpl(), Dimension); } \
-  VYKBaseUnknown* CreateBOAVYKIMfRestore##Class(VYKBaseUnknown* extended, const IID& iid) {            \
-    return ToCreateBOA(extended, nullptr, Class::MetaObject(), iid, Class::CreateItself);              \
-  }                                                                                                    \
-  static VYKFillDictionary g_register##Class(Class::MetaObject(), VYKIMfRestore::MetaObject(),         \
+  VYKBaseUnknown* CreateBOAVYKIMfRestore##Class(VYKBaseUnknown* extended, const IID& iid) {               \
+    return ToCreateBOA(extended, nullptr, Class::MetaObject(), iid, Class::CreateItself);                 \
+  }                                                                                                       \
+  static VYKFillDictionary g_register##Class(Class::MetaObject(), VYKIMfRestore::MetaObject(),            \
                                              CreateBOAVYKIMfRestore##Class, nullptr, 1);
 #include "VYKTezMfRestore.def"
 

@@ -26,8 +26,7 @@ class VYKExport VYKMfMFBloc : public VYKBaseUnknown {
   virtual void AddConstraint(const VYKICst_var& constraint);
   virtual VYKListValVYKBaseUnknown_var ListConstraints();
   virtual VYKListValVYKBaseUnknown_var ListInternalCsts();
-  virtual VYKListValVYKBaseUnknown_var ListExternalCsts(VYKListValVYKBaseUnknown_var& csts,
-                                                        VYKBaseUnknown_var context);
+  virtual VYKListValVYKBaseUnknown_var ListExternalCsts(VYKListValVYKBaseUnknown_var& csts, VYKBaseUnknown_var context);
   virtual int GetFixStatus();
   virtual void SetFixStatus(int status);
   virtual int GetBlocMode();
@@ -49,8 +48,7 @@ class VYKExport VYKMfMFBloc : public VYKBaseUnknown {
   VYKListValVYKBaseUnknown_var GetCstsOnElement(VYKUnicodeString interfaceName, VYKListValVYKBaseUnknown_var& csts,
                                                 const VYKBaseUnknown_var& element);
   VYKListValVYKBaseUnknown_var GetCstsOnElement(VYKUnicodeString interfaceName, int type,
-                                                VYKListValVYKBaseUnknown_var& csts,
-                                                const VYKBaseUnknown_var& element);
+                                                VYKListValVYKBaseUnknown_var& csts, const VYKBaseUnknown_var& element);
 
  protected:
   ~VYKMfMFBloc() override;

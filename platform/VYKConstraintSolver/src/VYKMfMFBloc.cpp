@@ -144,8 +144,7 @@ void VYKMfMFBloc::ListConnectedCsts(VYKListValVYKBaseUnknown_var& elements, VYKL
   CollectConnected(elements, csts, false);
 }
 
-void VYKMfMFBloc::ListConnectedDrivingCsts(VYKListValVYKBaseUnknown_var& elements,
-                                           VYKListValVYKBaseUnknown_var& csts) {
+void VYKMfMFBloc::ListConnectedDrivingCsts(VYKListValVYKBaseUnknown_var& elements, VYKListValVYKBaseUnknown_var& csts) {
   CollectConnected(elements, csts, true);
 }
 

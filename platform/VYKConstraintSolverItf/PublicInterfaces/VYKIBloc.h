@@ -43,8 +43,7 @@ class VYKExport VYKIBloc : public virtual VYKBaseUnknown {
   // The constraints on any of `elements`, appended to `csts` (each once); the second only the
   // driving ones.
   virtual void ListConnectedCsts(VYKListValVYKBaseUnknown_var& elements, VYKListValVYKBaseUnknown_var& csts) = 0;
-  virtual void ListConnectedDrivingCsts(VYKListValVYKBaseUnknown_var& elements,
-                                        VYKListValVYKBaseUnknown_var& csts) = 0;
+  virtual void ListConnectedDrivingCsts(VYKListValVYKBaseUnknown_var& elements, VYKListValVYKBaseUnknown_var& csts) = 0;
   // The constraints on `element`, appended to `csts` (each once) and returned: all of them, or
   // those of a type, or those that answer the interface named, or both.
   virtual VYKListValVYKBaseUnknown_var GetCstsOnElement(VYKListValVYKBaseUnknown_var& csts,

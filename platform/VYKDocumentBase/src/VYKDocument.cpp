@@ -9,7 +9,8 @@ class Document : public VYKIDocument {
 
  public:
   explicit Document(const char* type) : _type(type) {
-    if (_type == "Part") _containers.emplace("VYKFeatCont", VYKIContainer_var::Adopt(new vykspec::Container("VYKFeatCont", this)));
+    if (_type == "Part")
+      _containers.emplace("VYKFeatCont", VYKIContainer_var::Adopt(new vykspec::Container("VYKFeatCont", this)));
   }
   VYKUnicodeString GetDocumentType() override { return VYKUnicodeString(_type); }
   VYKIContainer* GetContainer(const char* lateType) override {

@@ -4,4 +4,4 @@
 #include "VYKMetaClass.h"
 
 VYKImplementInterface(VYKIMechanicalImportInternal, VYKBaseUnknown)
-    VYKImplementInterface(VYKIShapeFeatureBody, VYKBaseUnknown)
+VYKImplementInterface(VYKIShapeFeatureBody, VYKBaseUnknown)

@@ -5,10 +5,10 @@
 class VYKExport VYKMfBRepServices {
  public:
   // Results of the two restore services.
-  static constexpr int RestoreDone = 0;         // the delegate is the result's geometry
-  static constexpr int RestoreNoResult = 1;     // no geometric element or no result body
-  static constexpr int RestoreNoGeometry = 2;   // the body has no cell (of that dimension)
-  static constexpr int RestoreNoFeature = -1;   // null feature
+  static constexpr int RestoreDone = 0;        // the delegate is the result's geometry
+  static constexpr int RestoreNoResult = 1;    // no geometric element or no result body
+  static constexpr int RestoreNoGeometry = 2;  // the body has no cell (of that dimension)
+  static constexpr int RestoreNoFeature = -1;  // null feature
 
   // Re-establishes the delegation of the geometric interfaces of a feature whose geometry has
   // that dimension (0 point, 1 curve, 2 surface): the delegate becomes the geometry of the first

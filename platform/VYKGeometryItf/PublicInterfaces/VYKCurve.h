@@ -1,8 +1,8 @@
 #pragma once
 // A curve of the geometry modeler: a point for each parameter, and the limits it was made with.
 #include "VYKCrvLimits.h"
-#include "VYKMathPoint.h"
 #include "VYKGeometry.h"
+#include "VYKMathPoint.h"
 #include "VYKSmartPtr.h"
 
 extern VYKExport const IID IID_VYKCurve;

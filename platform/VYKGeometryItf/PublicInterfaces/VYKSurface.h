@@ -1,8 +1,8 @@
 #pragma once
 // A surface of the geometry modeler: a point for each pair of parameters, and the limits it was
 // made with.
-#include "VYKMathPoint.h"
 #include "VYKGeometry.h"
+#include "VYKMathPoint.h"
 #include "VYKSmartPtr.h"
 #include "VYKSurLimits.h"
 

@@ -22,8 +22,8 @@ VYKImplementInterface(VYKGeoFactory, VYKBaseUnknown)
 double VYKGeoFactory::GetResolution(int kind) {
   if (kind == 0) return GetResolution();
   if (kind == 1) return GetToleranceObject().GetAngularResolution();
-  VYKMathRaise("UnknownResolution", "no resolution of kind " + std::to_string(kind) + " (0 length, 1 angle)",
-               __FILE__, __LINE__);
+  VYKMathRaise("UnknownResolution", "no resolution of kind " + std::to_string(kind) + " (0 length, 1 angle)", __FILE__,
+               __LINE__);
 }
 const VYKTolerance& VYKGeoFactory::GetToleranceObject() { return VYKGetDefaultTolerance(); }
 VYKPoint_var VYKGeoFactory::CreatePoint(const VYKMathPoint&) { return nullptr; }

@@ -14,8 +14,7 @@ class FeatureAlias : public VYKIAlias {
  public:
   void SetAlias(const VYKUnicodeString& alias) override {
     VYKISpecObject_var feature(GetImpl());
-    VYK_OBSERVE("VYKIAlias::SetAlias", feature ? feature->GetName().ToStdString() : std::string(),
-                alias.ToStdString());
+    VYK_OBSERVE("VYKIAlias::SetAlias", feature ? feature->GetName().ToStdString() : std::string(), alias.ToStdString());
     if (feature) feature->SetDisplayName(alias);
   }
   VYKUnicodeString GetAlias() override {

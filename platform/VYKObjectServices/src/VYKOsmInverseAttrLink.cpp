@@ -75,8 +75,7 @@ std::vector<VYKSpecAttrLink> VYKOsmInverseAttrLink(VYKISpecObject* feature, cons
 }
 
 HRESULT VYKOsmRemoveSpecObject(VYKISpecAttrAccess* access, VYKISpecAttrKey* key, VYKISpecObject* value) {
-  VYK_OBSERVE("VYKOsmRemoveSpecObject", NameOf(VYKISpecObject_var(access)), key ? key->GetName() : "",
-              NameOf(value));
+  VYK_OBSERVE("VYKOsmRemoveSpecObject", NameOf(VYKISpecObject_var(access)), key ? key->GetName() : "", NameOf(value));
   if (!access || !key || !value) return E_FAIL;
   if (!HoldsFeatures(access->GetAttrKind(key)) || !access->IsAttrList(key)) return E_FAIL;
 

@@ -345,8 +345,8 @@ class VYKNukParmFactoryExt : public VYKINukParmFactory {
 
   // A new object of the catalog's `lateType` in the container; null without either. `cache`
   // keeps the late type once found, for the makers called on every parameter.
-  vykspec::SpecObject* New(const char* lateType, const VYKUnicodeString& name,
-                           const vykspec::TypeDef** cache = nullptr, bool literal = false) {
+  vykspec::SpecObject* New(const char* lateType, const VYKUnicodeString& name, const vykspec::TypeDef** cache = nullptr,
+                           bool literal = false) {
     vykspec::Container* container = Container();
     if (!container) return nullptr;
     const vykspec::TypeDef* type = cache ? *cache : nullptr;

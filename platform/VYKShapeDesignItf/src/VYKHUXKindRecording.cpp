@@ -221,17 +221,17 @@ void ReadInto(VYKISpecAttrAccess* holder, VYKISpecAttrKey* key, int& value) {
 }
 void ReadInto(VYKISpecAttrAccess* holder, VYKISpecAttrKey* key, VYKISpecObject_var& value) {
   value = holder->IsValuated(key) && !holder->IsAttrList(key) ? VYKISpecObject_var::Adopt(holder->GetSpecObject(key, 0))
-                                                               : nullptr;
+                                                              : nullptr;
 }
 
 }  // namespace
 
-#define VYK_HUX_READER_IMPL(Itf, Reader, Type, Role)            \
-  HRESULT Itf::Reader(Type& value) {                             \
-    VYKISpecAttrKey_var key;                                     \
+#define VYK_HUX_READER_IMPL(Itf, Reader, Type, Role)                \
+  HRESULT Itf::Reader(Type& value) {                                \
+    VYKISpecAttrKey_var key;                                        \
     VYKISpecAttrAccess_var holder = HolderOf(GetImpl(), Role, key); \
-    if (!holder) return E_FAIL;                                  \
-    ReadInto(holder, key, value);                                \
-    return S_OK;                                                 \
+    if (!holder) return E_FAIL;                                     \
+    ReadInto(holder, key, value);                                   \
+    return S_OK;                                                    \
   }
 VYK_HUX_READERS(VYK_HUX_READER_IMPL)

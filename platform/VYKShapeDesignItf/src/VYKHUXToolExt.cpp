@@ -38,7 +38,7 @@ class HUXToolExt : public VYKIHUXTool {
 };
 VYKImplementClass(HUXToolExt, 2, VYKBaseUnknown, "HUXMultiSel", "VYKShapeDesignItf")
 
-    VYKMetaClass* HUXToolExtMeta() {
+VYKMetaClass* HUXToolExtMeta() {
   VYKMetaClass* meta = HUXToolExt::MetaObject();
   meta->SetExtensionOf("HUXGridSet");
   meta->SetExtensionOf("HUXGridSubset");

@@ -17,8 +17,8 @@
 #include "VYKIDocument.h"
 #include "VYKIKRVFeatureFactory.h"
 #include "VYKILinkableObject.h"
-#include "VYKIPrtContainer.h"
 #include "VYKIProperty.h"
+#include "VYKIPrtContainer.h"
 #include "VYKISpecAttrAccess.h"
 #include "VYKISpecAttrSet.h"
 #include "VYKISpecObject.h"
@@ -66,7 +66,7 @@ struct Layout {
   int FindName(std::string_view name) const {
     if (names.empty()) return -1;
     const std::size_t mask = names.size() - 1;
-    for (std::size_t h = std::hash<std::string_view>{}(name) & mask;; h = (h + 1) & mask) {
+    for (std::size_t h = std::hash<std::string_view>{}(name)&mask;; h = (h + 1) & mask) {
       if (!names[h].first) return -1;
       if (*names[h].first == name) return names[h].second;
     }

@@ -6,8 +6,8 @@
 // answers 0 for an attribute the feature does not have.
 #include "VYKISpecAttrKey.h"
 #include "VYKISpecObject.h"
-#include "VYKListValVYKISpecObject_var.h"
 #include "VYKListVal.h"
+#include "VYKListValVYKISpecObject_var.h"
 
 extern VYKExport const IID IID_VYKISpecAttrAccess;
 
@@ -34,8 +34,7 @@ class VYKExport VYKISpecAttrAccess : public virtual VYKBaseUnknown {
   virtual void SetString(VYKISpecAttrKey* key, const VYKUnicodeString& value, int index = 0) = 0;
   // A new reference, or null.
   virtual VYKISpecObject* GetSpecObject(VYKISpecAttrKey* key, int index = 0) = 0;
-  virtual void SetSpecObject(VYKISpecAttrKey* key, VYKISpecObject* value, int index = 0,
-                             VYKBoolean propagate = 0) = 0;
+  virtual void SetSpecObject(VYKISpecAttrKey* key, VYKISpecObject* value, int index = 0, VYKBoolean propagate = 0) = 0;
   // 0 when absent, else the 1-based position of `value` in the attribute.
   virtual int LocateSpecObject(VYKISpecAttrKey* key, VYKISpecObject* value) = 0;
 

@@ -1,7 +1,7 @@
 #pragma once
 // An attribute key: one object per (catalog, attribute name) for the whole process.
-#include "VYKSmartPtr.h"
 #include "VYKListVal.h"
+#include "VYKSmartPtr.h"
 
 extern VYKExport const IID IID_VYKISpecAttrKey;
 

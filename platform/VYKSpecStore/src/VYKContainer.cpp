@@ -39,8 +39,8 @@ Container::Container(const std::string& lateType, VYKIDocument* document)
 Container::~Container() { Detach(); }
 
 HRESULT Container::QueryOwnInterface(const IID& iid, void** out) {
-  if (SUCCEEDED((VYKAnswer<VYKIContainer, VYKICatalogManager, VYKIKRVFeatureFactory, VYKISpecScan,
-                           VYKILinkableObject, VYKIPrtContainer>(this, iid, out))))
+  if (SUCCEEDED((VYKAnswer<VYKIContainer, VYKICatalogManager, VYKIKRVFeatureFactory, VYKISpecScan, VYKILinkableObject,
+                           VYKIPrtContainer>(this, iid, out))))
     return S_OK;
   return VYKBaseUnknown::QueryOwnInterface(iid, out);
 }
@@ -127,8 +127,8 @@ VYKISpecObject* Container::GetStartUp(const VYKUnicodeString& type, const VYKUni
 
 VYKISpecObject* Container::InstanciateStartUp(const VYKUnicodeString& type, const VYKUnicodeString& catalogFile,
                                               const VYKUnicodeString& name) {
-  VYK_OBSERVE("VYKIKRVFeatureFactory::InstanciateStartUp", _lateType, type.ToStdString(),
-              catalogFile.ToStdString(), name.ToStdString());
+  VYK_OBSERVE("VYKIKRVFeatureFactory::InstanciateStartUp", _lateType, type.ToStdString(), catalogFile.ToStdString(),
+              name.ToStdString());
   SpecObject* su = StartUp(type.View(), catalogFile.View());
   if (!su) return nullptr;
   SpecObject* f = NewFeature(su->Type(), su, name.ToStdString());

@@ -50,7 +50,7 @@ const Layout& EnsureLayout(const TypeDef& constType) {
   layout.names.assign(size, {nullptr, -1});
   for (int i = 0; i < static_cast<int>(layout.slots.size()); ++i) {
     const std::string& name = layout.slots[i].def->name;
-    std::size_t h = std::hash<std::string_view>{}(name) & mask;
+    std::size_t h = std::hash<std::string_view>{}(name)&mask;
     while (layout.names[h].first && *layout.names[h].first != name) h = (h + 1) & mask;
     if (!layout.names[h].first) layout.names[h] = {&name, i};
   }

@@ -82,16 +82,16 @@ std::set<std::string>& OutsideRootTypes() {
 namespace vykspec {
 
 // Feature classes that only change the metaclass of a feature: its base says what it is a kind of.
-#define VYK_SPEC_OBJECT_CLASS(Class, BaseMeta)                                \
-  class Class : public SpecObject {                                           \
-    VYKDeclareClass;                                                          \
-                                                                              \
-   public:                                                                    \
-    using SpecObject::SpecObject;                                             \
-                                                                              \
-   protected:                                                                 \
-    ~Class() override = default;                                              \
-  };                                                                          \
+#define VYK_SPEC_OBJECT_CLASS(Class, BaseMeta) \
+  class Class : public SpecObject {            \
+    VYKDeclareClass;                           \
+                                               \
+   public:                                     \
+    using SpecObject::SpecObject;              \
+                                               \
+   protected:                                  \
+    ~Class() override = default;               \
+  };                                           \
   VYKImplementClass(Class, 1, BaseMeta, "VYKNull", "VYKSpecStore")
 // A feature whose implementation is not a kind of the feature modeler's root class.
 VYK_SPEC_OBJECT_CLASS(OutsideRootFeature, VYKBaseUnknown)

@@ -25,8 +25,8 @@ VYKExport void Call(const char* operation, const std::string& target, std::vecto
 
 // A platform call that the journal and the fault plan can see; the target and the arguments
 // are only computed while something observes.
-#define VYK_OBSERVE(operation, target, ...)                                         \
-  do {                                                                              \
+#define VYK_OBSERVE(operation, target, ...)                                      \
+  do {                                                                           \
     if (vykhooks::g_observing) vykhooks::Call(operation, target, {__VA_ARGS__}); \
   } while (0)
 

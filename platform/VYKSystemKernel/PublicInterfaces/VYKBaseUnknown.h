@@ -61,7 +61,7 @@ class VYKExport VYKBaseUnknown {
   bool _dying = false;
   bool _immortal = false;
   bool _tearOff = false;
-  VYKBaseUnknown* _outer = nullptr;       // the extended object, for extensions
+  VYKBaseUnknown* _outer = nullptr;        // the extended object, for extensions
   VYKExtensionSet* _extensions = nullptr;  // extensions (of a primary) or ties (of an extension)
 };
 
@@ -78,15 +78,15 @@ HRESULT VYKAnswer(Self* self, const IID& iid, void** out) {
 }
 
 // Class declaration helpers: metaclass access and the kind-of test.
-#define VYKDeclareClass                                           \
- public:                                                          \
-  static VYKMetaClass* MetaObject();                              \
-  static const char* ClassName();                                 \
+#define VYKDeclareClass              \
+ public:                             \
+  static VYKMetaClass* MetaObject(); \
+  static const char* ClassName();    \
   VYKMetaClass* GetMetaObject() const override { return MetaObject(); }
 
 // Interface declaration: identifier access, its metaclass, and the smart pointer name.
-#define VYKDeclareInterface(Itf)                \
- public:                                        \
+#define VYKDeclareInterface(Itf)                    \
+ public:                                            \
   static const IID& ClassId() { return IID_##Itf; } \
-  static VYKMetaClass* MetaObject();            \
+  static VYKMetaClass* MetaObject();                \
   static const char* ClassName() { return #Itf; }

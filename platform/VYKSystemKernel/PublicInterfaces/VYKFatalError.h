@@ -4,7 +4,7 @@
 
 [[noreturn]] VYKExport void VYKFatalError(const char* condition, const char* file, int line);
 
-#define VYKAssert(cond) \
-  do {                  \
+#define VYKAssert(cond)                                    \
+  do {                                                     \
     if (!(cond)) VYKFatalError(#cond, __FILE__, __LINE__); \
   } while (0)

@@ -15,8 +15,8 @@ struct LibraryHandler {
   const char* message;  // why the look-up failed; empty on success
 };
 
-VYKExport LibraryHandler VYKGetFunctionAddress(const char* libraryName, const char* functionName,
-                                               const char* otherName, int version, int mode, int flags);
+VYKExport LibraryHandler VYKGetFunctionAddress(const char* libraryName, const char* functionName, const char* otherName,
+                                               int version, int mode, int flags);
 // The directory libraries are looked up in; `dir` null restores the default.
 VYKExport void VYKSetRuntimeLibraryDirectory(const char* dir);
 // The directory as set now. The text stays valid for the process, whatever the setting

@@ -41,25 +41,24 @@ class VYKExport VYKMetaClass {
 // Returns the metaclass of that name, making it on the first call. Metaclasses live for the
 // process. A second call with the same name returns the first metaclass unchanged.
 VYKExport VYKMetaClass* fct_RetrieveMetaObject(const char* className, int classKind, VYKMetaClass* base,
-                                               const char* lateType, const char* libraryName,
-                                               std::size_t instanceSize);
+                                               const char* lateType, const char* libraryName, std::size_t instanceSize);
 VYKExport VYKMetaClass* fct_RetrieveInterfaceMetaObject(const IID& iid, VYKMetaClass* base);
 // Null when no metaclass of that name was made.
 VYKExport VYKMetaClass* fct_FindMetaObject(const char* className);
 
 // Defines the metaclass access of a class declared with VYKDeclareClass.
-#define VYKImplementClass(Class, Kind, Base, LateType, Library)                                          \
-  const char* Class::ClassName() { return #Class; }                                                     \
-  VYKMetaClass* Class::MetaObject() {                                                                   \
-    static VYKMetaClass* meta =                                                                         \
+#define VYKImplementClass(Class, Kind, Base, LateType, Library)                                                 \
+  const char* Class::ClassName() { return #Class; }                                                             \
+  VYKMetaClass* Class::MetaObject() {                                                                           \
+    static VYKMetaClass* meta =                                                                                 \
         fct_RetrieveMetaObject(Class::ClassName(), Kind, Base::MetaObject(), LateType, Library, sizeof(Class)); \
-    return meta;                                                                                        \
+    return meta;                                                                                                \
   }
 
 // Defines an interface's identifier and metaclass.
-#define VYKImplementInterface(Itf, BaseItf)                                  \
-  const IID IID_##Itf = {#Itf};                                              \
-  VYKMetaClass* Itf::MetaObject() {                                          \
+#define VYKImplementInterface(Itf, BaseItf)                                                        \
+  const IID IID_##Itf = {#Itf};                                                                    \
+  VYKMetaClass* Itf::MetaObject() {                                                                \
     static VYKMetaClass* meta = fct_RetrieveInterfaceMetaObject(IID_##Itf, BaseItf::MetaObject()); \
-    return meta;                                                             \
+    return meta;                                                                                   \
   }

@@ -25,6 +25,4 @@ inline constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);
 struct IID {
   const char* name;
 };
-inline bool operator==(const IID& a, const IID& b) {
-  return &a == &b || std::strcmp(a.name, b.name) == 0;
-}
+inline bool operator==(const IID& a, const IID& b) { return &a == &b || std::strcmp(a.name, b.name) == 0; }

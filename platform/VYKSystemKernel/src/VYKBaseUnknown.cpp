@@ -47,7 +47,7 @@ class SmallList {
   }
 
  private:
-  T _inline[N]{};
+  T _inline [N] {};
   std::vector<T>* _more = nullptr;
   std::size_t _size = 0;
 };
@@ -94,8 +94,8 @@ VYKBaseUnknown::~VYKBaseUnknown() {
 }
 
 VYKMetaClass* VYKBaseUnknown::MetaObject() {
-  static VYKMetaClass* meta = fct_RetrieveMetaObject("VYKBaseUnknown", 1, nullptr, "VYKNull", "VYKSystemKernel",
-                                                     sizeof(VYKBaseUnknown));
+  static VYKMetaClass* meta =
+      fct_RetrieveMetaObject("VYKBaseUnknown", 1, nullptr, "VYKNull", "VYKSystemKernel", sizeof(VYKBaseUnknown));
   return meta;
 }
 
@@ -333,4 +333,4 @@ VYKBaseUnknown* Tie_Construct(VYKBaseUnknown* extended, VYKMetaClass* meta, cons
 namespace vykhooks {
 long LiveObjects() { return g_liveObjects; }
 void MarkImmortal(VYKBaseUnknown* object) { VYKExtensionKit::MarkImmortal(object); }
-}
+}  // namespace vykhooks

@@ -51,8 +51,8 @@ VYKMetaClass* fct_RetrieveInterfaceMetaObject(const IID& iid, VYKMetaClass* base
   auto& reg = Registry();
   auto it = reg.find(std::string_view(iid.name));
   if (it != reg.end()) return it->second.get();
-  auto meta = std::make_unique<VYKMetaClass>(iid.name, VYKMetaClass::InterfaceKind, base, "VYKNull",
-                                             "VYKSystemKernel", 0, &iid);
+  auto meta = std::make_unique<VYKMetaClass>(iid.name, VYKMetaClass::InterfaceKind, base, "VYKNull", "VYKSystemKernel",
+                                             0, &iid);
   return reg.emplace(iid.name, std::move(meta)).first->second.get();
 }
 

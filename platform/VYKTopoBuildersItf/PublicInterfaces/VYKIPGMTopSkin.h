@@ -1,6 +1,6 @@
 #pragma once
-// The topology operator that builds a skin body: one face on a plane of the factory over the given limits, bounded by four edges.
-// Made by VYKPGMCreateTopSkin; the caller runs it, takes its result and releases it.
+// The topology operator that builds a skin body: one face on a plane of the factory over the given limits, bounded by
+// four edges. Made by VYKPGMCreateTopSkin; the caller runs it, takes its result and releases it.
 #include "VYKBody.h"
 #include "VYKSmartPtr.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// The topology operator that builds a wire body: one edge per curve, each over its limits and orientation, one after the other.
-// Made by VYKPGMCreateTopWire; the caller runs it, takes its result and releases it.
+// The topology operator that builds a wire body: one edge per curve, each over its limits and orientation, one after
+// the other. Made by VYKPGMCreateTopWire; the caller runs it, takes its result and releases it.
 #include "VYKBody.h"
 #include "VYKSmartPtr.h"
 

@@ -27,8 +27,9 @@ std::string ConfigurationText(const VYKTopData& data) {
 // The geometry must be the factory's own, and still in it.
 void RequireInFactory(VYKGeoFactory* factory, VYKBaseUnknown* geometry, const char* what) {
   if (!factory->HasObject(geometry))
-    VYKMathRaise("ForeignGeometry", std::string(what) + " " + vykgeo::TagOf(geometry) + " is not in the geometry factory",
-                 __FILE__, __LINE__);
+    VYKMathRaise("ForeignGeometry",
+                 std::string(what) + " " + vykgeo::TagOf(geometry) + " is not in the geometry factory", __FILE__,
+                 __LINE__);
 }
 
 bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
@@ -148,7 +149,8 @@ class TopWireOperator : public VYKIPGMTopWire, OperatorBase {
       const std::string which = "curve " + std::to_string(i + 1);
       RequireInFactory(_factory, p.curve, which.c_str());
       VYKLine_var line(p.curve.Get());
-      if (!line) VYKMathRaise("UnsupportedCurve", which + " is not a line: the wire is built on lines only", __FILE__, __LINE__);
+      if (!line)
+        VYKMathRaise("UnsupportedCurve", which + " is not a line: the wire is built on lines only", __FILE__, __LINE__);
       if (p.orientation != 1 && p.orientation != -1)
         VYKMathRaise("BadOrientation", which + " has orientation " + std::to_string(p.orientation) + " (1 or -1)",
                      __FILE__, __LINE__);
@@ -176,8 +178,8 @@ class TopWireOperator : public VYKIPGMTopWire, OperatorBase {
     for (size_t i = 0; i < checked.size(); ++i) {
       const Checked& c = checked[i];
       VYKVertex_var start = vertices.back();
-      VYKVertex_var end = closed && i + 1 == checked.size() ? vertices.front()
-                                                            : vyktop::NewVertex(vykgeo::NewPoint(c.end, ""));
+      VYKVertex_var end =
+          closed && i + 1 == checked.size() ? vertices.front() : vyktop::NewVertex(vykgeo::NewPoint(c.end, ""));
       if (!(closed && i + 1 == checked.size())) vertices.push_back(end);
       VYKLine_var own = vykgeo::NewLine(c.origin, c.direction, _pieces[i].limits, "");
       edges.push_back(vyktop::NewEdge(own.Get(), _pieces[i].limits, _pieces[i].orientation, start, end));

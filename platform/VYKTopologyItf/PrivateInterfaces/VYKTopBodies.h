@@ -19,7 +19,8 @@ namespace vyktop {
 VYKVertex_var NewVertex(const VYKPoint_var& point);
 VYKEdge_var NewEdge(const VYKCurve_var& curve, const VYKCrvLimits& limits, int orientation, const VYKVertex_var& start,
                     const VYKVertex_var& end);
-VYKFace_var NewFace(const VYKSurface_var& surface, const VYKSurLimits& limits, const std::vector<VYKEdge_var>& boundary);
+VYKFace_var NewFace(const VYKSurface_var& surface, const VYKSurLimits& limits,
+                    const std::vector<VYKEdge_var>& boundary);
 
 // A body of one domain of `dimension`, whose cells are the cells of that dimension given here.
 VYKBody_var NewBody(int dimension, const std::vector<VYKVertex_var>& vertices, const std::vector<VYKEdge_var>& edges,

@@ -41,7 +41,10 @@ class TopEdge : public VYKEdge {
 
  public:
   TopEdge(VYKCurve_var curve, const VYKCrvLimits& limits, int orientation, VYKVertex_var start, VYKVertex_var end)
-      : _curve(std::move(curve)), _limits(limits), _orientation(orientation), _start(std::move(start)),
+      : _curve(std::move(curve)),
+        _limits(limits),
+        _orientation(orientation),
+        _start(std::move(start)),
         _end(std::move(end)) {}
   int GetDimension() override { return 1; }
   VYKBaseUnknown_var GetGeometry() override { return _curve.Get(); }
@@ -155,7 +158,8 @@ VYKEdge_var NewEdge(const VYKCurve_var& curve, const VYKCrvLimits& limits, int o
   return VYKEdge_var::Adopt(new TopEdge(curve, limits, orientation, start, end));
 }
 
-VYKFace_var NewFace(const VYKSurface_var& surface, const VYKSurLimits& limits, const std::vector<VYKEdge_var>& boundary) {
+VYKFace_var NewFace(const VYKSurface_var& surface, const VYKSurLimits& limits,
+                    const std::vector<VYKEdge_var>& boundary) {
   return VYKFace_var::Adopt(new TopFace(surface, limits, boundary));
 }
 
