@@ -68,6 +68,23 @@ TEST_F(KnowledgeEngine, TheContainerMakesParametersAsItsOwnSpecObjects) {
   }
 }
 
+// The factory's parameters are the engine's literals, and still features of the modeler's root
+// class; their roles are empty until the owner gives them.
+TEST_F(KnowledgeEngine, ParametersAreLiteralsWithTheirRoles) {
+  Part part;
+  VYKINukParm_var length = part.parms->CreateLength("Offset", 0.0);
+  ASSERT_TRUE(length);
+  EXPECT_TRUE(length->GetImpl()->IsAKindOf("Literal"));
+  EXPECT_TRUE(length->GetImpl()->IsAKindOf("SpecObject"));
+  EXPECT_TRUE(length->Role().IsEmpty());
+  EXPECT_TRUE(length->InternalRole().IsEmpty());
+  VYKISpecAttrAccess_var access(length);
+  access->SetString(Key(length, "Role"), "Thickness.3", 0);
+  access->SetString(Key(length, "InternalRole"), "Offset##1", 0);
+  EXPECT_EQ(length->Role().ToStdString(), "Thickness.3");
+  EXPECT_EQ(length->InternalRole().ToStdString(), "Offset##1");
+}
+
 // A law is made by the same factory: a spec object of the container that a feature's
 // attribute can hold, named by the caller, with nothing else of its own.
 TEST_F(KnowledgeEngine, TheContainerMakesLawsAsItsOwnSpecObjects) {

@@ -323,7 +323,8 @@ TEST_F(FeatureType, SetFeatureTypeOfATransformationWithoutAttributeAccessStillMa
 }
 
 // Every call drops a caching input description's cache, first, written or not; other
-// descriptions are left alone.
+// descriptions are left alone. A plain "HUXTranslate" has the library's default description of
+// geometric features, which keeps no cache: it answers, and nothing is reset.
 TEST_F(FeatureType, SetFeatureTypeResetsACachingInputDescription) {
   struct Case {
     const char* type;
@@ -338,8 +339,10 @@ TEST_F(FeatureType, SetFeatureTypeResetsACachingInputDescription) {
     const std::string name = feature->GetName().ToStdString();
     SetInt(feature, "FeatureType", 3);
     VYKIInputDescription_var description(feature);
-    ASSERT_EQ(!!description, c.cached);
+    ASSERT_TRUE(description);
+    EXPECT_STREQ(description->IsA(), c.cached ? "CachedDescription" : "VYKTezInputDescriptionDefault");
     auto* cache = dynamic_cast<VYKMmrCacheInputDescriptionAdaptor*>(description.Get());
+    ASSERT_EQ(cache != nullptr, c.cached);
     if (cache) {
       VYKListValVYKBaseUnknown_var inputs;
       cache->ListModifiedInputs(inputs);

@@ -16,4 +16,7 @@ class VYKExport VYKMecModServices {
   // removal under way (VYKSpecObjServices::WillBeRemoved). S_OK; E_FAIL for an element that
   // is not in a container.
   static HRESULT GetInverseModified(VYKBaseUnknown* element, VYKListValVYKBaseUnknown_var& modifiers);
+  // 1 when the object is a hybrid tool (a body of late type "HybridBody", which takes wireframe
+  // and surfaces as well as solids), else 0; 0 for null.
+  static int IsAnHybridTool(VYKBaseUnknown* object);
 };

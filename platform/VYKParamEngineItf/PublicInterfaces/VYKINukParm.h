@@ -53,5 +53,10 @@ class VYKExport VYKINukParm : public virtual VYKBaseUnknown {
   virtual HRESULT SetParmValue(const VYKUnicodeString& value) = 0;
   // Takes the value back to the parameter's first one; S_OK. Journaled.
   virtual HRESULT ResetParm() = 0;
+  // The parameter's role as seen from `publisher` (none: its own), and the role its owner gave
+  // it inside itself. Stand-in: the parameter's string attributes "Role" and "InternalRole",
+  // empty when unset.
+  VYKUnicodeString Role(VYKBaseUnknown* publisher = nullptr);
+  VYKUnicodeString InternalRole();
 };
 VYKDeclareHandler(VYKINukParm);

@@ -414,8 +414,8 @@ class VYKNukParmFactoryExt : public VYKINukParmFactory {
 
   // A new object of the catalog's `lateType` in the container; null without either. `cache`
   // keeps the late type once found, for the makers called on every parameter.
-  vykspec::SpecObject* New(const char* lateType, const VYKUnicodeString& name,
-                           const vykspec::TypeDef** cache = nullptr) {
+  vykspec::SpecObject* New(const char* lateType, const VYKUnicodeString& name, const vykspec::TypeDef** cache = nullptr,
+                           bool literal = false) {
     vykspec::Container* container = Container();
     if (!container) return nullptr;
     const vykspec::TypeDef* type = cache ? *cache : nullptr;
@@ -425,13 +425,13 @@ class VYKNukParmFactoryExt : public VYKINukParmFactory {
       if (cache) *cache = type;
     }
     if (!type) return nullptr;
-    return container->NewFeature(type, nullptr, name.ToStdString());
+    return container->NewFeature(type, nullptr, name.ToStdString(), literal);
   }
 
   VYKINukParm_var Make(const ParmKind& kind, const VYKUnicodeString& name, double value) {
     static const vykspec::TypeDef* types[std::size(kKinds)] = {};
     const std::size_t k = static_cast<std::size_t>(&kind == &kLength ? 0 : &kind == &kAngle ? 1 : 2);
-    vykspec::SpecObject* made = New(kind.lateType, name, &types[k]);
+    vykspec::SpecObject* made = New(kind.lateType, name, &types[k], true);
     VYKINukParm_var parm(static_cast<VYKISpecObject*>(made));
     if (auto* value_ = dynamic_cast<VYKNukParmValue*>(parm.Get())) value_->Initialise(value);
     return parm;

@@ -44,6 +44,9 @@ using VYKListValVYKUnicodeString = VYKListVal<VYKUnicodeString>;
 #define VYK_HUX_PARAM_(i, ...) VYK_HUX_PARAM__(i, __VA_ARGS__)
 #define VYK_HUX_PARAM__(i, Type, Role) Type a##i
 
+// A reader row as the interface's own (non-virtual) operation.
+#define VYK_HUX_READER_DECL(Itf, Reader, Type, Role) HRESULT Reader(Type& value);
+
 // A setter row as the interface's pure operation.
 #define VYK_HUX_PURE_SETTER(Itf, Setter, ...) virtual HRESULT Setter(VYK_HUX_MAP(VYK_HUX_PARAM, __VA_ARGS__)) = 0;
 // A reader row as the interface's pure operation.

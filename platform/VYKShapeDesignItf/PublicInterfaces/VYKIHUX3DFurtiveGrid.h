@@ -17,5 +17,9 @@ class VYKExport VYKIHUX3DFurtiveGrid : public virtual VYKBaseUnknown {
   virtual VYKIHUXWorkingSupport_var GetPlane(int index) = 0;
   // Its "LocalAxis"; empty when not set.
   virtual VYKISpecObject_var GetLocalAxis() = 0;
+  // Its offset parameters along X, Y and Z ("OffsetValueX", ...); empty when not set.
+  VYKISpecObject_var GetOffsetValueX();
+  VYKISpecObject_var GetOffsetValueY();
+  VYKISpecObject_var GetOffsetValueZ();
 };
 VYKDeclareHandler(VYKIHUX3DFurtiveGrid);

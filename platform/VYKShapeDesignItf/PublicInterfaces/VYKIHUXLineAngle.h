@@ -6,5 +6,5 @@ class VYKExport VYKIHUXLineAngle : public virtual VYKBaseUnknown {
   VYKDeclareInterface(VYKIHUXLineAngle);
 
  public:
-  VYK_HUX_SETTERS_VYKIHUXLineAngle(VYK_HUX_PURE_SETTER)
+  VYK_HUX_SETTERS_VYKIHUXLineAngle(VYK_HUX_PURE_SETTER) VYK_HUX_READERS_VYKIHUXLineAngle(VYK_HUX_READER_DECL)
 };

@@ -20,5 +20,7 @@ class VYKExport VYKIHUXWorkingSupportSet : public virtual VYKBaseUnknown {
   virtual VYKIHUXWorkingSupport_var GetActiveWorkingSupport() = 0;
   // The working supports added, in order.
   virtual VYKListVal<VYKIHUXWorkingSupport_var> ListWorkingSupports() = 0;
+  // A new list (the caller deletes it) of the working supports it aggregates, in order.
+  VYKListValVYKBaseUnknown_var* GetWorkingSupports();
 };
 VYKDeclareHandler(VYKIHUXWorkingSupportSet);

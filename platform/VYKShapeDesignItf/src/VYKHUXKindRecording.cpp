@@ -311,4 +311,22 @@ int Register(VYKMetaClass* implementation, VYKMetaClass* itf, const char* lateTy
 // clang-format on
 #include "VYKHUXKinds.def"
 
+void ReadInto(VYKISpecAttrAccess* holder, VYKISpecAttrKey* key, int& value) {
+  value = holder->IsValuated(key) ? holder->GetInteger(key, 0) : 0;
+}
+void ReadInto(VYKISpecAttrAccess* holder, VYKISpecAttrKey* key, VYKISpecObject_var& value) {
+  value = holder->IsValuated(key) && !holder->IsAttrList(key) ? VYKISpecObject_var::Adopt(holder->GetSpecObject(key, 0))
+                                                              : nullptr;
+}
+
 }  // namespace
+
+#define VYK_HUX_READER_IMPL(Itf, Reader, Type, Role)                \
+  HRESULT Itf::Reader(Type& value) {                                \
+    VYKISpecAttrKey_var key;                                        \
+    VYKISpecAttrAccess_var holder = HolderOf(GetImpl(), Role, key); \
+    if (!holder) return E_FAIL;                                     \
+    ReadInto(holder, key, value);                                   \
+    return S_OK;                                                    \
+  }
+VYK_HUX_READERS(VYK_HUX_READER_IMPL)

@@ -309,7 +309,8 @@ class SpecObject : public VYKISpecObject,
 
 // A new feature object; a kind of the feature modeler's root class unless its type was marked
 // outside it (VYKSpecMarkOutsideMfRoot).
-SpecObject* NewSpecObject(const TypeDef* type, Container* container, SpecObject* startUp, const std::string& name);
+SpecObject* NewSpecObject(const TypeDef* type, Container* container, SpecObject* startUp, const std::string& name,
+                          bool literal = false);
 
 class Container : public VYKIContainer,
                   public VYKICatalogManager,
@@ -337,7 +338,8 @@ class Container : public VYKIContainer,
   void GetLateTypeChain(std::vector<std::string>& chain) const override { chain.push_back(_lateType); }
 
   // A new feature of `type` in this container, held by it; no new reference.
-  SpecObject* NewFeature(const TypeDef* type, SpecObject* startUp, const std::string& name);
+  // `literal`: the knowledge engine's literal parameters, whose objects are a kind of "Literal".
+  SpecObject* NewFeature(const TypeDef* type, SpecObject* startUp, const std::string& name, bool literal = false);
   // Empties the container: the document is closing.
   void Detach();
   // Takes the feature out of the container; it is detached, and lives on only while held.

@@ -136,7 +136,7 @@ VYKISpecObject* Container::InstanciateStartUp(const VYKUnicodeString& type, cons
   return f;
 }
 
-SpecObject* Container::NewFeature(const TypeDef* type, SpecObject* startUp, const std::string& name) {
+SpecObject* Container::NewFeature(const TypeDef* type, SpecObject* startUp, const std::string& name, bool literal) {
   if (!_document) Raise("ClosedContainer", "cannot make a " + type->name + ": the container's document is closed");
   std::string n;
   if (name.empty()) {
@@ -147,7 +147,7 @@ SpecObject* Container::NewFeature(const TypeDef* type, SpecObject* startUp, cons
   } else {
     n = name;
   }
-  auto* f = NewSpecObject(type, this, startUp, n);
+  auto* f = NewSpecObject(type, this, startUp, n, literal);
   _features.push_back(VYKISpecObject_var::Adopt(f));
   return f;
 }

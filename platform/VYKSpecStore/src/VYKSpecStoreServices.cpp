@@ -81,19 +81,27 @@ std::set<std::string>& OutsideRootTypes() {
 
 namespace vykspec {
 
+// Feature classes that only change the metaclass of a feature: its base says what it is a kind of.
+#define VYK_SPEC_OBJECT_CLASS(Class, BaseMeta) \
+  class Class : public SpecObject {            \
+    VYKDeclareClass;                           \
+                                               \
+   public:                                     \
+    using SpecObject::SpecObject;              \
+                                               \
+   protected:                                  \
+    ~Class() override = default;               \
+  };                                           \
+  VYKImplementClass(Class, 1, BaseMeta, "VYKNull", "VYKSpecStore")
 // A feature whose implementation is not a kind of the feature modeler's root class.
-class OutsideRootFeature : public SpecObject {
-  VYKDeclareClass;
+VYK_SPEC_OBJECT_CLASS(OutsideRootFeature, VYKBaseUnknown)
+// A literal parameter of the knowledge engine: still a feature of the modeler's root class.
+VYK_SPEC_OBJECT_CLASS(Literal, SpecObject)
+#undef VYK_SPEC_OBJECT_CLASS
 
- public:
-  using SpecObject::SpecObject;
-
- protected:
-  ~OutsideRootFeature() override = default;
-};
-VYKImplementClass(OutsideRootFeature, 1, VYKBaseUnknown, "VYKNull", "VYKSpecStore")
-
-SpecObject* NewSpecObject(const TypeDef* type, Container* container, SpecObject* startUp, const std::string& name) {
+SpecObject* NewSpecObject(const TypeDef* type, Container* container, SpecObject* startUp, const std::string& name,
+                          bool literal) {
+  if (literal) return SpecObject::NewIn<Literal>(type, container, startUp, name);
   const std::set<std::string>& outside = OutsideRootTypes();
   if (!outside.empty())
     for (const TypeDef* t = type; t; t = t->super.empty() ? nullptr : FindType(t->super))

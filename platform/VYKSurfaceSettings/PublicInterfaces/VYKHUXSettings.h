@@ -37,6 +37,10 @@ class VYKExport VYKHUXSettings {
   // What a session whose user has no such settings answers: no array.
   void SetWorkOnSupport3DSpacingsMissing(bool missing);
   void SetWorkOnSupport3DLabelsMissing(bool missing);
+  // Whether the feature tree shows a section's components: 1 yes (the default), 0 only its
+  // child sections.
+  int GetSectionComponentsVisibility() const { return _sectionComponentsVisibility; }
+  void SetSectionComponentsVisibility(int visibility) { _sectionComponentsVisibility = visibility; }
 
  private:
   VYKHUXSettings() = default;
@@ -47,4 +51,5 @@ class VYKExport VYKHUXSettings {
   std::map<int, Spacings> _spacings;  // by scale
   std::string _labels[3] = {"X", "Y", "Z"};
   bool _spacingsMissing = false, _labelsMissing = false;
+  int _sectionComponentsVisibility = 1;
 };
