@@ -1,5 +1,5 @@
 #pragma once
-// A B-Rep specification a feature uses.
+// A B-Rep element that a feature uses (its B-Rep inputs).
 #include "VYKSmartPtr.h"
 
 extern VYKExport const IID IID_VYKIMmiUseMfBRep;
