@@ -12,6 +12,7 @@
 // in the class dictionary. No operation catches an error: what the platform services raise
 // reaches the caller.
 #include "VYKBaseUnknown_WR.h"
+#include "VYKGeometry.h"
 #include "VYKIConnectable.h"
 #include "VYKIContainer.h"
 #include "VYKIGeometricalElement.h"
@@ -107,6 +108,14 @@ class VYKExport VYKTezRepBRepAccessImpl : public VYKImplementationAdapter {
 
   // The master's B-Rep container: the master itself when it is a container; empty otherwise.
   VYKIContainer_var GetBRepContainer() const;
+
+  // The geometric-object operations that the point, line and plane interfaces reach. None reads
+  // the object: the default tolerance; null, 0 or false; or a refusal (impossible operation, or
+  // not yet implemented) after the trace hook. IsATypeOf refuses here: each grid element class
+  // answers its own codes.
+#define VYK_GEOMETRY_OPERATION(Result, Name, Parameters, Arguments, Qualifier) virtual Result Name Parameters Qualifier;
+#include "VYKGeometry.def"
+#undef VYK_GEOMETRY_OPERATION
 
   // The connector.
   // The master's VYKIConnectable; empty once the master is gone or without one.

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <type_traits>
 
 #include "VYKMetaClass.h"
 
@@ -29,7 +30,26 @@ class Tagged {
   std::string _tag;
 };
 
-class GeoPoint : public VYKPoint, public Tagged {
+// What the stand-in's objects answer to the geometric-object operations they have no data for:
+// the default tolerance, or else nothing, zero, null or an empty box; nothing is raised.
+template <class Result, class... Arguments>
+Result DefaultAnswer(const Arguments&...) {
+  if constexpr (std::is_same_v<Result, const VYKTolerance&>)
+    return VYKGetDefaultTolerance();
+  else if constexpr (!std::is_void_v<Result>)
+    return Result{};
+}
+
+template <class Itf>
+class GeoDefaults : public Itf {
+ public:
+#define VYK_GEOMETRY_OPERATION(Result, Name, Parameters, Arguments, Qualifier) \
+  Result Name Parameters Qualifier override { return DefaultAnswer<Result> Arguments; }
+#include "VYKGeometry.def"
+#undef VYK_GEOMETRY_OPERATION
+};
+
+class GeoPoint : public GeoDefaults<VYKPoint>, public Tagged {
   VYKDeclareClass;
 
  public:
@@ -49,7 +69,7 @@ class GeoPoint : public VYKPoint, public Tagged {
 };
 VYKImplementClass(GeoPoint, 1, VYKPoint, "VYKNull", "VYKGeometryItf")
 
-class GeoLine : public VYKLine, public Tagged {
+class GeoLine : public GeoDefaults<VYKLine>, public Tagged {
   VYKDeclareClass;
 
  public:
@@ -75,7 +95,7 @@ class GeoLine : public VYKLine, public Tagged {
 };
 VYKImplementClass(GeoLine, 1, VYKLine, "VYKNull", "VYKGeometryItf")
 
-class GeoPlane : public VYKPlane, public Tagged {
+class GeoPlane : public GeoDefaults<VYKPlane>, public Tagged {
   VYKDeclareClass;
 
  public:

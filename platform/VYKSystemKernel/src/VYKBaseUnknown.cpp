@@ -190,8 +190,10 @@ class VYKExtensionKit {
   static VYKBaseUnknown* FindTie(VYKBaseUnknown* ext, const IID& iid) {
     return ext->_extensions ? ext->_extensions->FindTie(iid) : nullptr;
   }
+  // The tie counts with the object it stands for: the extended object of an extension, or the
+  // object itself when the tie serves an object of the class.
   static void AttachTie(VYKBaseUnknown* ext, const IID& iid, VYKBaseUnknown* tie) {
-    Adopt(ext->_outer, tie);
+    Adopt(ext->_outer ? ext->_outer : ext, tie);
     if (!ext->_extensions) ext->_extensions = new VYKExtensionSet;
     ext->_extensions->items.push_back({VYKCanonicalIID(iid), tie});
   }
@@ -323,7 +325,13 @@ VYKBaseUnknown* ToCreateBOA(VYKBaseUnknown* extended, VYKBaseUnknown* object, VY
 
 VYKBaseUnknown* Tie_Construct(VYKBaseUnknown* extended, VYKMetaClass* meta, const IID& iid, VYKObjectCreator creator,
                               VYKTieMaker tieMaker) {
-  VYKBaseUnknown* impl = ToCreateBOA(extended, nullptr, meta, iid, creator);
+  // A registration on the class's own type ("VYKNull") serves objects of the class: the tie
+  // forwards to the object itself, and no extension is made.
+  VYKBaseUnknown* impl = nullptr;
+  if (extended && meta)
+    for (VYKMetaClass* m = extended->GetMetaObject(); m && !impl; m = m->GetBase())
+      if (m == meta) impl = extended;
+  if (!impl) impl = ToCreateBOA(extended, nullptr, meta, iid, creator);
   if (!impl || !tieMaker) return nullptr;
   if (VYKBaseUnknown* tie = VYKExtensionKit::FindTie(impl, iid)) return tie;
   VYKBaseUnknown* tie = tieMaker(impl);
