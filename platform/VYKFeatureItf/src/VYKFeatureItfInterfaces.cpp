@@ -1,12 +1,17 @@
 // Identifiers and metaclasses of the interfaces of VYKFeatureItf.
 #include "VYKIBorderREdge.h"
+#include "VYKIConnector.h"
 #include "VYKIFeaturize.h"
 #include "VYKIGeometricalElement.h"
 #include "VYKIMechanicalTool.h"
 #include "VYKIMfBRep.h"
 #include "VYKIMfRedge.h"
 #include "VYKIMfRsur.h"
+#include "VYKIOrientation.h"
 #include "VYKIPrtProceduralView.h"
+#include "VYKIRepBRepWYDGridLine.h"
+#include "VYKIRepBRepWYDGridPlane.h"
+#include "VYKIRepBRepWYDGridPoint.h"
 #include "VYKIRSur.h"
 #include "VYKIWireREdge.h"
 #include "VYKMetaClass.h"
@@ -21,3 +26,8 @@ VYKImplementInterface(VYKIFeaturize, VYKBaseUnknown)
 VYKImplementInterface(VYKIGeometricalElement, VYKBaseUnknown)
 VYKImplementInterface(VYKIMechanicalTool, VYKBaseUnknown)
 VYKImplementInterface(VYKIPrtProceduralView, VYKBaseUnknown)
+VYKImplementInterface(VYKIConnector, VYKBaseUnknown)
+VYKImplementInterface(VYKIOrientation, VYKBaseUnknown)
+VYKImplementInterface(VYKIRepBRepWYDGridPoint, VYKILinkableObject)
+VYKImplementInterface(VYKIRepBRepWYDGridLine, VYKILinkableObject)
+VYKImplementInterface(VYKIRepBRepWYDGridPlane, VYKILinkableObject)

@@ -56,6 +56,10 @@ class GeoPoint : public GeoDefaults<VYKPoint>, public Tagged {
   GeoPoint(const VYKMathPoint& point, const std::string& tag) : Tagged(tag), _point(point) {}
   int IsATypeOf(int code) const override { return OfType(code, {1, 0x4000002}); }
   void GetCoord(double& x, double& y, double& z) const override { _point.GetCoord(x, y, z); }
+  double GetX() const override { return _point.GetX(); }
+  double GetY() const override { return _point.GetY(); }
+  double GetZ() const override { return _point.GetZ(); }
+  void GetMathPoint(VYKMathPoint& point) const override { point = _point; }
   VYKMathPoint GetMathPoint() const override { return _point; }
 
  protected:
