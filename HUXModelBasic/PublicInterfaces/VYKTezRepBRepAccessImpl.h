@@ -141,3 +141,7 @@ class VYKExport VYKTezRepBRepAccessImpl : public VYKImplementationAdapter {
   VYKMathPoint _pickedPoint;
   VYKMfRepBRepAccessElementType _elementType;
 };
+
+// The exported tie creation function of a grid element class for one interface.
+#define HUX_TEZ_DECLARE_GRID_TIE(Itf, Class) \
+  VYKExport VYKBaseUnknown* CreateTIE##Itf##Class(VYKBaseUnknown* extended, const IID& iid);

@@ -45,6 +45,4 @@ class VYKExport VYKTezRepBRepGridPointImpl : public VYKTezRepBRepAccessImpl {
           X(VYKIPathAccess, VYKTezRepBRepGridPointImpl) X(VYKIRepBRepWYDGridPoint, VYKTezRepBRepGridPointImpl) \
               X(VYKPoint, VYKTezRepBRepGridPointImpl)
 
-#define HUX_TEZ_DECLARE_GRID_TIE(Itf, Class) \
-  VYKExport VYKBaseUnknown* CreateTIE##Itf##Class(VYKBaseUnknown* extended, const IID& iid);
 HUX_TEZ_GRID_POINT_INTERFACES(HUX_TEZ_DECLARE_GRID_TIE)

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "VYKGeometry.h"
+#include "VYKLine.h"
+#include "VYKTesting.h"
 
 namespace hux_test {
 
@@ -44,6 +46,25 @@ std::vector<GeometryRow<C>> GeometryBaseRows() {
   return {
 #define VYK_GEOMETRY_OPERATION HUX_TEST_GEOMETRY_ROW
 #include "VYKGeometry.def"
+#undef VYK_GEOMETRY_OPERATION
+  };
+}
+
+// The rows of VYKCurve.def and VYKLine.def (C: the interface that declares them, or a class
+// that has them).
+template <class C>
+std::vector<GeometryRow<C>> CurveRows() {
+  return {
+#define VYK_GEOMETRY_OPERATION HUX_TEST_GEOMETRY_ROW
+#include "VYKCurve.def"
+#undef VYK_GEOMETRY_OPERATION
+  };
+}
+template <class C>
+std::vector<GeometryRow<C>> LineRows() {
+  return {
+#define VYK_GEOMETRY_OPERATION HUX_TEST_GEOMETRY_ROW
+#include "VYKLine.def"
 #undef VYK_GEOMETRY_OPERATION
   };
 }
@@ -97,6 +118,32 @@ inline const std::map<std::string, GeometryAnswer>& GridGeometryAnswers() {
 
 inline const char* ErrorKindOf(GeometryAnswer answer) {
   return answer == GeometryAnswer::Impossible ? "VYKMfErrImpossibleOperation" : "VYKMfErrNotYetImplemented";
+}
+
+// What one call did: the modeler error it raised ("" for none), where from, and the trace-hook
+// calls it made.
+struct RaiseOutcome {
+  std::string error, file;
+  int line = 0;
+  std::vector<std::string> hooks;
+};
+inline RaiseOutcome Outcome(const std::function<void()>& body) {
+  RaiseOutcome outcome;
+  vyktest::Journal journal;
+  if (VYKError* err = vyktest::CatchPlatformError(body)) {
+    outcome.error = err->IsAKindOf("VYKMfErrImpossibleOperation") ? "impossible"
+                    : err->IsAKindOf("VYKMfErrNotYetImplemented") ? "not yet"
+                                                                  : err->IsA();
+    outcome.file = err->GetSourceFile();
+    outcome.line = err->GetSourceLine();
+    err->Flush();
+  }
+  outcome.hooks = journal.Lines("VYKMmrBftier");
+  return outcome;
+}
+// The hook call expected before a raise from that place.
+inline std::vector<std::string> HookFor(const RaiseOutcome& o) {
+  return {"VYKMmrBftier::ZyvaMmrBftier(VYKMfRaise; 33339, " + std::to_string(o.line) + ", " + o.file + ")"};
 }
 
 }  // namespace hux_test

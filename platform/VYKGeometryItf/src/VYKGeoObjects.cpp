@@ -49,6 +49,15 @@ class GeoDefaults : public Itf {
 #undef VYK_GEOMETRY_OPERATION
 };
 
+template <class Itf>
+class GeoCurveDefaults : public GeoDefaults<Itf> {
+ public:
+#define VYK_GEOMETRY_OPERATION(Result, Name, Parameters, Arguments, Qualifier) \
+  Result Name Parameters Qualifier override { return DefaultAnswer<Result> Arguments; }
+#include "VYKCurve.def"
+#undef VYK_GEOMETRY_OPERATION
+};
+
 class GeoPoint : public GeoDefaults<VYKPoint>, public Tagged {
   VYKDeclareClass;
 
@@ -73,7 +82,7 @@ class GeoPoint : public GeoDefaults<VYKPoint>, public Tagged {
 };
 VYKImplementClass(GeoPoint, 1, VYKPoint, "VYKNull", "VYKGeometryItf")
 
-class GeoLine : public GeoDefaults<VYKLine>, public Tagged {
+class GeoLine : public GeoCurveDefaults<VYKLine>, public Tagged {
   VYKDeclareClass;
 
  public:
@@ -82,9 +91,23 @@ class GeoLine : public GeoDefaults<VYKLine>, public Tagged {
       : Tagged(tag), _origin(origin), _direction(direction), _limits(limits) {}
   int IsATypeOf(int code) const override { return OfType(code, {1, 0x3000002, 0x3500003}); }
   void GetLimits(VYKCrvLimits& limits) const override { limits = _limits; }
-  VYKMathPoint EvalPoint(double t) const override { return _origin + _direction * t; }
+  VYKCrvLimits GetLimits() override { return _limits; }
+  VYKMathPoint EvalPoint(const VYKCrvParam& t) const override { return _origin + _direction * t.GetValue(); }
   void GetOrigin(VYKMathPoint& origin) const override { origin = _origin; }
-  void GetDirection(VYKMathVector& direction) const override { direction = _direction; }
+  VYKMathPoint GetOrigin() override { return _origin; }
+  void GetDirection(VYKMathDirection& direction) const override { direction = _direction; }
+  VYKMathDirection GetDirection() override { return _direction; }
+  // The stand-in's line takes what it is given as it comes.
+  void Set(const VYKMathPoint& origin, const VYKMathDirection& direction) override {
+    _origin = origin;
+    _direction = direction;
+  }
+  void Set(const VYKMathPoint& origin, const VYKMathPoint& through) override {
+    _origin = origin;
+    _direction = through - origin;
+  }
+  void SetOrigin(const VYKMathPoint& origin) override { _origin = origin; }
+  void SetDirection(const VYKMathDirection& direction) override { _direction = direction; }
 
  protected:
   HRESULT QueryOwnInterface(const IID& iid, void** out) override {
