@@ -58,6 +58,15 @@ class GeoCurveDefaults : public GeoDefaults<Itf> {
 #undef VYK_GEOMETRY_OPERATION
 };
 
+template <class Itf>
+class GeoSurfaceDefaults : public GeoDefaults<Itf> {
+ public:
+#define VYK_GEOMETRY_OPERATION(Result, Name, Parameters, Arguments, Qualifier) \
+  Result Name Parameters Qualifier override { return DefaultAnswer<Result> Arguments; }
+#include "VYKSurface.def"
+#undef VYK_GEOMETRY_OPERATION
+};
+
 class GeoPoint : public GeoDefaults<VYKPoint>, public Tagged {
   VYKDeclareClass;
 
@@ -122,7 +131,7 @@ class GeoLine : public GeoCurveDefaults<VYKLine>, public Tagged {
 };
 VYKImplementClass(GeoLine, 1, VYKLine, "VYKNull", "VYKGeometryItf")
 
-class GeoPlane : public GeoDefaults<VYKPlane>, public Tagged {
+class GeoPlane : public GeoSurfaceDefaults<VYKPlane>, public Tagged {
   VYKDeclareClass;
 
  public:
@@ -130,8 +139,20 @@ class GeoPlane : public GeoDefaults<VYKPlane>, public Tagged {
       : Tagged(tag), _plane(plane), _limits(limits) {}
   int IsATypeOf(int code) const override { return OfType(code, {1, 0x6000002, 0x6090004}); }
   void GetLimits(VYKSurLimits& limits) const override { limits = _limits; }
-  VYKMathPoint EvalPoint(double u, double v) const override { return _plane.EvalPoint(u, v); }
+  VYKSurLimits GetLimits() override { return _limits; }
+  VYKMathPoint EvalPoint(const VYKSurParam& at) const override { return _plane.EvalPoint(at.GetU(), at.GetV()); }
+  void EvalPoint(const VYKSurParam& at, VYKMathPoint& point) const override { point = EvalPoint(at); }
+  VYKMathPlane GetAxis() override { return _plane; }
+  void GetAxis(VYKMathPoint& origin, VYKMathDirection& first, VYKMathDirection& second) const override {
+    origin = _plane.GetOrigin();
+    _plane.GetDirections(first, second);
+  }
   void GetAxis(VYKMathPlane& plane) const override { plane = _plane; }
+  void GetNormal(VYKMathPoint& origin, VYKMathVector& normal) const override {
+    origin = _plane.GetOrigin();
+    normal = _plane.GetNormal();
+  }
+  void SetAxis(const VYKMathPlane& plane) override { _plane = plane; }
 
  protected:
   HRESULT QueryOwnInterface(const IID& iid, void** out) override {
