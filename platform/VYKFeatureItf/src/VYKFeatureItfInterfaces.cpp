@@ -13,6 +13,7 @@
 #include "VYKIRepBRepWYDGridPlane.h"
 #include "VYKIRepBRepWYDGridPoint.h"
 #include "VYKIRSur.h"
+#include "VYKIRepBRepAccessFactory.h"
 #include "VYKIWireREdge.h"
 #include "VYKMetaClass.h"
 
@@ -31,3 +32,4 @@ VYKImplementInterface(VYKIOrientation, VYKBaseUnknown)
 VYKImplementInterface(VYKIRepBRepWYDGridPoint, VYKILinkableObject)
 VYKImplementInterface(VYKIRepBRepWYDGridLine, VYKILinkableObject)
 VYKImplementInterface(VYKIRepBRepWYDGridPlane, VYKILinkableObject)
+VYKImplementInterface(VYKIRepBRepAccessFactory, VYKBaseUnknown)
