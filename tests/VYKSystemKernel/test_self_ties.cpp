@@ -10,6 +10,7 @@
 namespace {
 
 extern const IID IID_SelfTestI;
+extern const IID IID_SelfTestJ;
 
 class SelfTestI : public virtual VYKBaseUnknown {
   VYKDeclareInterface(SelfTestI);
@@ -19,6 +20,15 @@ class SelfTestI : public virtual VYKBaseUnknown {
 };
 VYKDeclareHandler(SelfTestI);
 VYKImplementInterface(SelfTestI, VYKBaseUnknown)
+
+class SelfTestJ : public virtual VYKBaseUnknown {
+  VYKDeclareInterface(SelfTestJ);
+
+ public:
+  virtual int J() = 0;
+};
+VYKDeclareHandler(SelfTestJ);
+VYKImplementInterface(SelfTestJ, VYKBaseUnknown)
 
 class SelfServed : public VYKBaseUnknown {
   VYKDeclareClass;
@@ -66,6 +76,22 @@ VYKBaseUnknown* CreateTIESelfTestISelfServed(VYKBaseUnknown* extended, const IID
 }
 VYKFillDictionary g_reg(SelfServed::MetaObject(), SelfTestI::MetaObject(), CreateTIESelfTestISelfServed, nullptr, 1);
 
+// An extension on the same type, kept beside the ties.
+class SelfExtJ : public SelfTestJ {
+  VYKDeclareClass;
+
+ public:
+  int J() override { return 9; }
+
+ protected:
+  HRESULT QueryOwnInterface(const IID& iid, void** out) override {
+    if (SUCCEEDED(VYKAnswer<SelfTestJ>(this, iid, out))) return S_OK;
+    return VYKBaseUnknown::QueryOwnInterface(iid, out);
+  }
+};
+VYKImplementClass(SelfExtJ, 4, SelfTestJ, "SelfServed", "Tests")
+VYKFillDictionary g_regJ(SelfExtJ::MetaObject(), SelfTestJ::MetaObject(), VYKCreateBOA<SelfExtJ>, nullptr, 1);
+
 struct SelfTies : ::testing::Test {
   vyktest::LiveObjectAudit audit;
   void TearDown() override { EXPECT_EQ(audit.Leaked(), 0) << "objects left behind"; }
@@ -98,6 +124,22 @@ TEST_F(SelfTies, OneTiePerInterfaceForwardingToTheObject) {
       EXPECT_EQ(first->Value(), child ? 5 : 4);
     }
   }
+}
+
+TEST_F(SelfTies, TiesAndExtensionsOfOneObjectAreKeptApart) {
+  SelfServed* object = new SelfServed(3);
+  {
+    SelfTestJ_var j(object);
+    SelfTestI_var i(object);
+    SelfTestJ_var jAgain(i);
+    SelfTestI_var iAgain(j);
+    ASSERT_TRUE(i && j && jAgain && iAgain);
+    EXPECT_EQ(jAgain.Get(), j.Get());
+    EXPECT_EQ(iAgain.Get(), i.Get());
+    EXPECT_EQ(i->Value(), 3);
+    EXPECT_EQ(j->J(), 9);
+  }
+  object->Release();
 }
 
 TEST_F(SelfTies, WithoutAnObjectOfTheClassNothingIsMade) {

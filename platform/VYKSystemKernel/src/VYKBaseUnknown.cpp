@@ -63,6 +63,8 @@ class VYKExtensionSet {
   struct Item {
     const void* key;  // the metaclass of an extension, the identifier of a tie
     VYKBaseUnknown* object;
+    // An object of a class served on its own type holds its ties beside its extensions.
+    bool tie;
   };
   SmallList<Item, 2> items;
   // Interfaces a primary object already answered through an unconditional registration, and
@@ -76,14 +78,14 @@ class VYKExtensionSet {
   unsigned long answeredGeneration = 0;
   VYKBaseUnknown* FindExtension(const VYKMetaClass* meta) const {
     for (std::size_t i = 0; i < items.size(); ++i)
-      if (items[i].key == meta) return items[i].object;
+      if (!items[i].tie && items[i].key == meta) return items[i].object;
     return nullptr;
   }
   VYKBaseUnknown* FindTie(const IID& iid) const {
     for (std::size_t i = 0; i < items.size(); ++i)
-      if (items[i].key == &iid) return items[i].object;
+      if (items[i].tie && items[i].key == &iid) return items[i].object;
     for (std::size_t i = 0; i < items.size(); ++i)
-      if (*static_cast<const IID*>(items[i].key) == iid) return items[i].object;
+      if (items[i].tie && *static_cast<const IID*>(items[i].key) == iid) return items[i].object;
     return nullptr;
   }
 };
@@ -185,7 +187,7 @@ class VYKExtensionKit {
   static void Attach(VYKBaseUnknown* extended, VYKMetaClass* meta, VYKBaseUnknown* ext) {
     Adopt(extended, ext);
     if (!extended->_extensions) extended->_extensions = new VYKExtensionSet;
-    extended->_extensions->items.push_back({meta, ext});
+    extended->_extensions->items.push_back({meta, ext, false});
   }
   static VYKBaseUnknown* FindTie(VYKBaseUnknown* ext, const IID& iid) {
     return ext->_extensions ? ext->_extensions->FindTie(iid) : nullptr;
@@ -195,7 +197,7 @@ class VYKExtensionKit {
   static void AttachTie(VYKBaseUnknown* ext, const IID& iid, VYKBaseUnknown* tie) {
     Adopt(ext->_outer ? ext->_outer : ext, tie);
     if (!ext->_extensions) ext->_extensions = new VYKExtensionSet;
-    ext->_extensions->items.push_back({VYKCanonicalIID(iid), tie});
+    ext->_extensions->items.push_back({VYKCanonicalIID(iid), tie, true});
   }
   static HRESULT QueryLocal(VYKBaseUnknown* obj, const IID& iid, void** out) { return obj->QueryLocal(iid, out); }
   static HRESULT QueryAnswered(VYKBaseUnknown* extended, const IID& iid, void** out, bool byValue) {
