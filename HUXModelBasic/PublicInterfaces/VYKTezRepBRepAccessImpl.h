@@ -12,6 +12,7 @@
 // in the class dictionary. No operation catches an error: what the platform services raise
 // reaches the caller.
 #include "VYKBaseUnknown_WR.h"
+#include "VYKGeometry.h"
 #include "VYKIConnectable.h"
 #include "VYKIContainer.h"
 #include "VYKIGeometricalElement.h"
@@ -108,6 +109,14 @@ class VYKExport VYKTezRepBRepAccessImpl : public VYKImplementationAdapter {
   // The master's B-Rep container: the master itself when it is a container; empty otherwise.
   VYKIContainer_var GetBRepContainer() const;
 
+  // The geometric-object operations that the point, line and plane interfaces reach. None reads
+  // the object: the default tolerance; null, 0 or false; or a refusal (impossible operation, or
+  // not yet implemented) after the trace hook. IsATypeOf refuses here: each grid element class
+  // answers its own codes.
+#define VYK_OPERATION(Result, Name, Parameters, Arguments, Qualifier) virtual Result Name Parameters Qualifier;
+#include "VYKGeometry.def"
+#undef VYK_OPERATION
+
   // The connector.
   // The master's VYKIConnectable; empty once the master is gone or without one.
   VYKIConnectable_var GiveAssociatedConnectable();
@@ -132,3 +141,7 @@ class VYKExport VYKTezRepBRepAccessImpl : public VYKImplementationAdapter {
   VYKMathPoint _pickedPoint;
   VYKMfRepBRepAccessElementType _elementType;
 };
+
+// The exported tie creation function of a grid element class for one interface.
+#define HUX_TEZ_DECLARE_GRID_TIE(Itf, Class) \
+  VYKExport VYKBaseUnknown* CreateTIE##Itf##Class(VYKBaseUnknown* extended, const IID& iid);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/hux_test_grid.h"
 #include "VYKHUXKindInterfaces.h"
 #include "VYKHUXWorkingSupportSubElemsFactoryExt.h"
 #include "VYKIHUXCartesianGrid.h"
@@ -61,12 +62,7 @@ struct GridPart : factory_test::FactoryPart {
   ~GridPart() { doc->Close(); }
 
   void SetAxis(const VYKMathPoint& o, const VYKMathVector& d1, const VYKMathVector& d2) {
-    VYKISpecAttrAccess_var access(grid);
-    VYKISpecAttrKey_var key = VYKISpecAttrKey_var::Adopt(access->GetAttrKey("GridParams"));
-    access->UnsetValue(key);
-    for (const VYKMathTriple* t : {static_cast<const VYKMathTriple*>(&o), static_cast<const VYKMathTriple*>(&d1),
-                                   static_cast<const VYKMathTriple*>(&d2)})
-      for (double c : {t->GetX(), t->GetY(), t->GetZ()}) access->SetDouble(key, c, 0);
+    hux_test::SetGridAxis(grid, o, d1, d2);
   }
   void SetElements(std::initializer_list<VYKISpecObject_var> elements) {
     VYKISpecAttrAccess_var access(workingSupport);

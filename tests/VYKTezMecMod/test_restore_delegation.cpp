@@ -258,7 +258,7 @@ TEST_F(RestoreDelegation, EachExtensionAnswersWhatItsDelegateAnswers) {
   plane->GetAxis(axis);
   realPlane->GetAxis(realAxis);
   EXPECT_EQ(axis.GetOrigin(), realAxis.GetOrigin());
-  EXPECT_EQ(VYKSurface_var(r.plane.Get())->EvalPoint(1, 2), realPlane->EvalPoint(1, 2));
+  EXPECT_EQ(VYKSurface_var(r.plane.Get())->EvalPoint({1, 2}), realPlane->EvalPoint({1, 2}));
   // A line's three interfaces are three extension objects.
   VYKGeometry_var g(r.line.Get());
   VYKCurve_var c(r.line.Get());

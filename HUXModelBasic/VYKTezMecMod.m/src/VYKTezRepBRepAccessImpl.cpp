@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "VYKIHUXGrid.h"
 #include "VYKIHUXWorkingSupportSubElemsFactory.h"
@@ -10,6 +11,7 @@
 #include "VYKInterfaceLookup.h"
 #include "VYKMfBRepServices.h"
 #include "VYKTezLibrary.h"
+#include "VYKTezRaise.h"
 
 VYKImplementClass(VYKTezRepBRepAccessImpl, 1, VYKImplementationAdapter, "VYKNull", VYKTezLibraryName)
 
@@ -159,3 +161,68 @@ VYKListValVYKBaseUnknown_var VYKTezRepBRepAccessImpl::Evaluate(const char*, VYKM
 VYKILinkableObject_var VYKTezRepBRepAccessImpl::GiveReferenceObject() {
   return VYKILinkableObject_var(static_cast<VYKBaseUnknown*>(this));
 }
+
+// The geometric-object operations, one answer for each name (overloads answer alike).
+namespace {
+
+enum class GeoAnswer { Tolerance, Null, Impossible, NotYet };
+
+template <class Result>
+Result Answer(GeoAnswer answer, int line) {
+  if (answer == GeoAnswer::Impossible) VYKTezRaise<VYKMfErrImpossibleOperation>(line, __FILE__);
+  if (answer == GeoAnswer::NotYet) VYKTezRaise<VYKMfErrNotYetImplemented>(line, __FILE__);
+  if constexpr (std::is_same_v<Result, const VYKTolerance&>)
+    return VYKGetDefaultTolerance();
+  else if constexpr (!std::is_void_v<Result>)
+    return Result{};
+}
+
+}  // namespace
+
+#define HUX_TEZ_GEO_GetToleranceObject GeoAnswer::Tolerance
+#define HUX_TEZ_GEO_GetContainer GeoAnswer::Null
+#define HUX_TEZ_GEO_GetImplementJOM GeoAnswer::Null
+#define HUX_TEZ_GEO_IsImplementJOMRemoved GeoAnswer::Null
+#define HUX_TEZ_GEO_IsSameTypeAs GeoAnswer::Null
+#define HUX_TEZ_GEO_IsJOMGen1 GeoAnswer::Null
+#define HUX_TEZ_GEO_ApplyTransformation GeoAnswer::Impossible
+#define HUX_TEZ_GEO_Check GeoAnswer::Impossible
+#define HUX_TEZ_GEO_CloneAndMove3D GeoAnswer::Impossible
+#define HUX_TEZ_GEO_Completed GeoAnswer::Impossible
+#define HUX_TEZ_GEO_CompletedFreeze GeoAnswer::Impossible
+#define HUX_TEZ_GEO_GetAllLinks GeoAnswer::Impossible
+#define HUX_TEZ_GEO_GetLinks GeoAnswer::Impossible
+#define HUX_TEZ_GEO_GetPersistentTag GeoAnswer::Impossible
+#define HUX_TEZ_GEO_GetUseCount GeoAnswer::Impossible
+#define HUX_TEZ_GEO_IsATypeOf GeoAnswer::Impossible
+#define HUX_TEZ_GEO_IsDeepConfused GeoAnswer::Impossible
+#define HUX_TEZ_GEO_IsExplicit GeoAnswer::Impossible
+#define HUX_TEZ_GEO_IsModifiable GeoAnswer::Impossible
+#define HUX_TEZ_GEO_Move3D GeoAnswer::Impossible
+#define HUX_TEZ_GEO_SetExplicit GeoAnswer::Impossible
+#define HUX_TEZ_GEO_SetMode GeoAnswer::Impossible
+#define HUX_TEZ_GEO_Clone GeoAnswer::NotYet
+#define HUX_TEZ_GEO_DeleteAllAttribute GeoAnswer::NotYet
+#define HUX_TEZ_GEO_DeleteAttribute GeoAnswer::NotYet
+#define HUX_TEZ_GEO_GetAdvancedBoundingBox GeoAnswer::NotYet
+#define HUX_TEZ_GEO_GetAdvancedBox GeoAnswer::NotYet
+#define HUX_TEZ_GEO_GetAttribute GeoAnswer::NotYet
+#define HUX_TEZ_GEO_GetBoundingBox GeoAnswer::NotYet
+#define HUX_TEZ_GEO_GetInternalMaxAdvancedBoundingBox GeoAnswer::NotYet
+#define HUX_TEZ_GEO_GetListAttribute GeoAnswer::NotYet
+#define HUX_TEZ_GEO_GetNextAttribute GeoAnswer::NotYet
+#define HUX_TEZ_GEO_HasBeenCompletedAsNoMoreModifiable GeoAnswer::NotYet
+#define HUX_TEZ_GEO_HasBeenLoaded GeoAnswer::NotYet
+#define HUX_TEZ_GEO_IsAdvancedBoundingBoxTypeAvailable GeoAnswer::NotYet
+#define HUX_TEZ_GEO_PropagateQuery GeoAnswer::NotYet
+#define HUX_TEZ_GEO_PutAttribute GeoAnswer::NotYet
+#define HUX_TEZ_GEO_ReleaseAttribute GeoAnswer::NotYet
+
+// Each raise carries the line of the operation's row in the geometry table.
+#define VYK_OPERATION(Result, Name, Parameters, Arguments, Qualifier) \
+  Result VYKTezRepBRepAccessImpl::Name Parameters Qualifier {         \
+    VYKTezIgnore Arguments;                                           \
+    return Answer<Result>(HUX_TEZ_GEO_##Name, __LINE__);              \
+  }
+#include "VYKGeometry.def"
+#undef VYK_OPERATION

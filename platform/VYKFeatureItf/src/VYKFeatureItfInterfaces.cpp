@@ -1,13 +1,19 @@
 // Identifiers and metaclasses of the interfaces of VYKFeatureItf.
 #include "VYKIBorderREdge.h"
+#include "VYKIConnector.h"
 #include "VYKIFeaturize.h"
 #include "VYKIGeometricalElement.h"
 #include "VYKIMechanicalTool.h"
 #include "VYKIMfBRep.h"
 #include "VYKIMfRedge.h"
 #include "VYKIMfRsur.h"
+#include "VYKIOrientation.h"
 #include "VYKIPrtProceduralView.h"
 #include "VYKIRSur.h"
+#include "VYKIRepBRepAccessFactory.h"
+#include "VYKIRepBRepWYDGridLine.h"
+#include "VYKIRepBRepWYDGridPlane.h"
+#include "VYKIRepBRepWYDGridPoint.h"
 #include "VYKIWireREdge.h"
 #include "VYKMetaClass.h"
 
@@ -20,3 +26,9 @@ VYKImplementInterface(VYKIBorderREdge, VYKBaseUnknown)
 VYKImplementInterface(VYKIFeaturize, VYKBaseUnknown)
 VYKImplementInterface(VYKIGeometricalElement, VYKBaseUnknown)
 VYKImplementInterface(VYKIMechanicalTool, VYKBaseUnknown)
+VYKImplementInterface(VYKIConnector, VYKBaseUnknown)
+VYKImplementInterface(VYKIOrientation, VYKBaseUnknown)
+VYKImplementInterface(VYKIRepBRepWYDGridPoint, VYKILinkableObject)
+VYKImplementInterface(VYKIRepBRepWYDGridLine, VYKILinkableObject)
+VYKImplementInterface(VYKIRepBRepWYDGridPlane, VYKILinkableObject)
+VYKImplementInterface(VYKIRepBRepAccessFactory, VYKBaseUnknown)

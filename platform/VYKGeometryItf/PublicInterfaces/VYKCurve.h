@@ -1,9 +1,14 @@
 #pragma once
 // A curve of the geometry modeler: a point for each parameter, and the limits it was made with.
 #include "VYKCrvLimits.h"
+#include "VYKCrvParam.h"
 #include "VYKGeometry.h"
 #include "VYKMathPoint.h"
+#include "VYKMathTransformation1D.h"
 #include "VYKSmartPtr.h"
+#include "VYKSoftwareConfiguration.h"
+
+class VYKPlane;
 
 extern VYKExport const IID IID_VYKCurve;
 
@@ -11,7 +16,6 @@ class VYKExport VYKCurve : public virtual VYKGeometry {
   VYKDeclareInterface(VYKCurve);
 
  public:
-  // The point of parameter t (inside the limits or not).
 #define VYK_OPERATION VYK_DECLARE_OPERATION
 #include "VYKCurve.def"
 #undef VYK_OPERATION

@@ -1,7 +1,14 @@
 #pragma once
 // The base of every object of the geometry modeler: points, curves and surfaces.
+#include "VYKCrvLimits.h"
+#include "VYKGeoTypes.h"
+#include "VYKListVal.h"
+#include "VYKMathBox.h"
+#include "VYKMathTransformation.h"
 #include "VYKOperationTables.h"
 #include "VYKSmartPtr.h"
+#include "VYKSurLimits.h"
+#include "VYKTolerance.h"
 
 extern VYKExport const IID IID_VYKGeometry;
 

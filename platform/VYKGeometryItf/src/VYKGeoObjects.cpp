@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <type_traits>
 
 #include "VYKMetaClass.h"
 
@@ -29,13 +30,54 @@ class Tagged {
   std::string _tag;
 };
 
-class GeoPoint : public VYKPoint, public Tagged {
+// What the stand-in's objects answer to the geometric-object operations they have no data for:
+// the default tolerance, or else nothing, zero, null or an empty box; nothing is raised.
+template <class Result, class... Arguments>
+Result DefaultAnswer(const Arguments&...) {
+  if constexpr (std::is_same_v<Result, const VYKTolerance&>)
+    return VYKGetDefaultTolerance();
+  else if constexpr (!std::is_void_v<Result>)
+    return Result{};
+}
+
+template <class Itf>
+class GeoDefaults : public Itf {
+ public:
+#define VYK_OPERATION(Result, Name, Parameters, Arguments, Qualifier) \
+  Result Name Parameters Qualifier override { return DefaultAnswer<Result> Arguments; }
+#include "VYKGeometry.def"
+#undef VYK_OPERATION
+};
+
+template <class Itf>
+class GeoCurveDefaults : public GeoDefaults<Itf> {
+ public:
+#define VYK_OPERATION(Result, Name, Parameters, Arguments, Qualifier) \
+  Result Name Parameters Qualifier override { return DefaultAnswer<Result> Arguments; }
+#include "VYKCurve.def"
+#undef VYK_OPERATION
+};
+
+template <class Itf>
+class GeoSurfaceDefaults : public GeoDefaults<Itf> {
+ public:
+#define VYK_OPERATION(Result, Name, Parameters, Arguments, Qualifier) \
+  Result Name Parameters Qualifier override { return DefaultAnswer<Result> Arguments; }
+#include "VYKSurface.def"
+#undef VYK_OPERATION
+};
+
+class GeoPoint : public GeoDefaults<VYKPoint>, public Tagged {
   VYKDeclareClass;
 
  public:
   GeoPoint(const VYKMathPoint& point, const std::string& tag) : Tagged(tag), _point(point) {}
   int IsATypeOf(int code) const override { return OfType(code, {1, 0x4000002}); }
   void GetCoord(double& x, double& y, double& z) const override { _point.GetCoord(x, y, z); }
+  double GetX() const override { return _point.GetX(); }
+  double GetY() const override { return _point.GetY(); }
+  double GetZ() const override { return _point.GetZ(); }
+  void GetMathPoint(VYKMathPoint& point) const override { point = _point; }
   VYKMathPoint GetMathPoint() const override { return _point; }
 
  protected:
@@ -49,7 +91,7 @@ class GeoPoint : public VYKPoint, public Tagged {
 };
 VYKImplementClass(GeoPoint, 1, VYKPoint, "VYKNull", "VYKGeometryItf")
 
-class GeoLine : public VYKLine, public Tagged {
+class GeoLine : public GeoCurveDefaults<VYKLine>, public Tagged {
   VYKDeclareClass;
 
  public:
@@ -58,9 +100,23 @@ class GeoLine : public VYKLine, public Tagged {
       : Tagged(tag), _origin(origin), _direction(direction), _limits(limits) {}
   int IsATypeOf(int code) const override { return OfType(code, {1, 0x3000002, 0x3500003}); }
   void GetLimits(VYKCrvLimits& limits) const override { limits = _limits; }
-  VYKMathPoint EvalPoint(double t) const override { return _origin + _direction * t; }
+  VYKCrvLimits GetLimits() override { return _limits; }
+  VYKMathPoint EvalPoint(const VYKCrvParam& t) const override { return _origin + _direction * t.GetValue(); }
   void GetOrigin(VYKMathPoint& origin) const override { origin = _origin; }
-  void GetDirection(VYKMathVector& direction) const override { direction = _direction; }
+  VYKMathPoint GetOrigin() override { return _origin; }
+  void GetDirection(VYKMathDirection& direction) const override { direction = _direction; }
+  VYKMathDirection GetDirection() override { return _direction; }
+  // The stand-in's line takes what it is given as it comes.
+  void Set(const VYKMathPoint& origin, const VYKMathDirection& direction) override {
+    _origin = origin;
+    _direction = direction;
+  }
+  void Set(const VYKMathPoint& origin, const VYKMathPoint& through) override {
+    _origin = origin;
+    _direction = through - origin;
+  }
+  void SetOrigin(const VYKMathPoint& origin) override { _origin = origin; }
+  void SetDirection(const VYKMathDirection& direction) override { _direction = direction; }
 
  protected:
   HRESULT QueryOwnInterface(const IID& iid, void** out) override {
@@ -75,7 +131,7 @@ class GeoLine : public VYKLine, public Tagged {
 };
 VYKImplementClass(GeoLine, 1, VYKLine, "VYKNull", "VYKGeometryItf")
 
-class GeoPlane : public VYKPlane, public Tagged {
+class GeoPlane : public GeoSurfaceDefaults<VYKPlane>, public Tagged {
   VYKDeclareClass;
 
  public:
@@ -83,8 +139,20 @@ class GeoPlane : public VYKPlane, public Tagged {
       : Tagged(tag), _plane(plane), _limits(limits) {}
   int IsATypeOf(int code) const override { return OfType(code, {1, 0x6000002, 0x6090004}); }
   void GetLimits(VYKSurLimits& limits) const override { limits = _limits; }
-  VYKMathPoint EvalPoint(double u, double v) const override { return _plane.EvalPoint(u, v); }
+  VYKSurLimits GetLimits() override { return _limits; }
+  VYKMathPoint EvalPoint(const VYKSurParam& at) const override { return _plane.EvalPoint(at.GetU(), at.GetV()); }
+  void EvalPoint(const VYKSurParam& at, VYKMathPoint& point) const override { point = EvalPoint(at); }
+  VYKMathPlane GetAxis() override { return _plane; }
+  void GetAxis(VYKMathPoint& origin, VYKMathDirection& first, VYKMathDirection& second) const override {
+    origin = _plane.GetOrigin();
+    _plane.GetDirections(first, second);
+  }
   void GetAxis(VYKMathPlane& plane) const override { plane = _plane; }
+  void GetNormal(VYKMathPoint& origin, VYKMathVector& normal) const override {
+    origin = _plane.GetOrigin();
+    normal = _plane.GetNormal();
+  }
+  void SetAxis(const VYKMathPlane& plane) override { _plane = plane; }
 
  protected:
   HRESULT QueryOwnInterface(const IID& iid, void** out) override {

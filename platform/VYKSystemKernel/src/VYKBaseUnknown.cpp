@@ -63,6 +63,8 @@ class VYKExtensionSet {
   struct Item {
     const void* key;  // the metaclass of an extension, the identifier of a tie
     VYKBaseUnknown* object;
+    // An object of a class served on its own type holds its ties beside its extensions.
+    bool tie;
     bool gated = false;  // a tie made through a gated registration: its gate answers for it
   };
   SmallList<Item, 2> items;
@@ -77,14 +79,14 @@ class VYKExtensionSet {
   unsigned long answeredGeneration = 0;
   VYKBaseUnknown* FindExtension(const VYKMetaClass* meta) const {
     for (std::size_t i = 0; i < items.size(); ++i)
-      if (items[i].key == meta) return items[i].object;
+      if (!items[i].tie && items[i].key == meta) return items[i].object;
     return nullptr;
   }
   VYKBaseUnknown* FindTie(const IID& iid, bool withGated) const {
     for (std::size_t i = 0; i < items.size(); ++i)
-      if (items[i].key == &iid) return withGated || !items[i].gated ? items[i].object : nullptr;
+      if (items[i].tie && items[i].key == &iid) return withGated || !items[i].gated ? items[i].object : nullptr;
     for (std::size_t i = 0; i < items.size(); ++i)
-      if (*static_cast<const IID*>(items[i].key) == iid)
+      if (items[i].tie && *static_cast<const IID*>(items[i].key) == iid)
         return withGated || !items[i].gated ? items[i].object : nullptr;
     return nullptr;
   }
@@ -190,15 +192,17 @@ class VYKExtensionKit {
   static void Attach(VYKBaseUnknown* extended, VYKMetaClass* meta, VYKBaseUnknown* ext) {
     Adopt(extended, ext);
     if (!extended->_extensions) extended->_extensions = new VYKExtensionSet;
-    extended->_extensions->items.push_back({meta, ext});
+    extended->_extensions->items.push_back({meta, ext, false});
   }
   static VYKBaseUnknown* FindTie(VYKBaseUnknown* ext, const IID& iid) {
     return ext->_extensions ? ext->_extensions->FindTie(iid, true) : nullptr;
   }
+  // The tie counts with the object it stands for: the extended object of an extension, or the
+  // object itself when the tie serves an object of the class.
   static void AttachTie(VYKBaseUnknown* ext, const IID& iid, VYKBaseUnknown* tie) {
-    Adopt(ext->_outer, tie);
+    Adopt(ext->_outer ? ext->_outer : ext, tie);
     if (!ext->_extensions) ext->_extensions = new VYKExtensionSet;
-    ext->_extensions->items.push_back({VYKCanonicalIID(iid), tie, g_makeGated});
+    ext->_extensions->items.push_back({VYKCanonicalIID(iid), tie, true, g_makeGated});
   }
   static HRESULT QueryLocal(VYKBaseUnknown* obj, const IID& iid, void** out) { return obj->QueryLocal(iid, out); }
   // What was remembered, then the registrations; never the object's own interfaces.
@@ -358,7 +362,13 @@ VYKBaseUnknown* ToCreateBOA(VYKBaseUnknown* extended, VYKBaseUnknown* object, VY
 
 VYKBaseUnknown* Tie_Construct(VYKBaseUnknown* extended, VYKMetaClass* meta, const IID& iid, VYKObjectCreator creator,
                               VYKTieMaker tieMaker) {
-  VYKBaseUnknown* impl = ToCreateBOA(extended, nullptr, meta, iid, creator);
+  // A registration on the class's own type ("VYKNull") serves objects of the class: the tie
+  // forwards to the object itself, and no extension is made.
+  VYKBaseUnknown* impl = nullptr;
+  if (extended && meta)
+    for (VYKMetaClass* m = extended->GetMetaObject(); m && !impl; m = m->GetBase())
+      if (m == meta) impl = extended;
+  if (!impl) impl = ToCreateBOA(extended, nullptr, meta, iid, creator);
   if (!impl || !tieMaker) return nullptr;
   if (VYKBaseUnknown* tie = VYKExtensionKit::FindTie(impl, iid)) return tie;
   VYKBaseUnknown* tie = tieMaker(impl);
