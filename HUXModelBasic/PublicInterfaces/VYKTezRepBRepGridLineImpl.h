@@ -122,11 +122,16 @@ class VYKExport VYKTezRepBRepGridLineImpl : public VYKTezRepBRepAccessImpl {
 };
 
 // The interfaces the grid line serves, in the order it registers them.
-#define HUX_TEZ_GRID_LINE_INTERFACES(X)                                                          \
-  X(VYKIAlias, VYKTezRepBRepGridLineImpl)                                                        \
-  X(VYKIConnector, VYKTezRepBRepGridLineImpl)                                                    \
-  X(VYKIFeaturize, VYKTezRepBRepGridLineImpl) X(VYKILinkableObject, VYKTezRepBRepGridLineImpl)   \
-      X(VYKIOrientation, VYKTezRepBRepGridLineImpl) X(VYKIPathAccess, VYKTezRepBRepGridLineImpl) \
-          X(VYKIRepBRepWYDGridLine, VYKTezRepBRepGridLineImpl) X(VYKLine, VYKTezRepBRepGridLineImpl)
+// clang-format off
+#define HUX_TEZ_GRID_LINE_INTERFACES(X) \
+  X(VYKIAlias, VYKTezRepBRepGridLineImpl) \
+  X(VYKIConnector, VYKTezRepBRepGridLineImpl) \
+  X(VYKIFeaturize, VYKTezRepBRepGridLineImpl) \
+  X(VYKILinkableObject, VYKTezRepBRepGridLineImpl) \
+  X(VYKIOrientation, VYKTezRepBRepGridLineImpl) \
+  X(VYKIPathAccess, VYKTezRepBRepGridLineImpl) \
+  X(VYKIRepBRepWYDGridLine, VYKTezRepBRepGridLineImpl) \
+  X(VYKLine, VYKTezRepBRepGridLineImpl)
+// clang-format on
 
 HUX_TEZ_GRID_LINE_INTERFACES(HUX_TEZ_DECLARE_GRID_TIE)

@@ -134,11 +134,15 @@ class VYKExport VYKTezRepBRepGridPlaneImpl : public VYKTezRepBRepAccessImpl {
 };
 
 // The interfaces the grid plane serves, in the order it registers them: no linkable-object tie.
-#define HUX_TEZ_GRID_PLANE_INTERFACES(X)                                                                   \
-  X(VYKIAlias, VYKTezRepBRepGridPlaneImpl)                                                                 \
-  X(VYKIConnector, VYKTezRepBRepGridPlaneImpl)                                                             \
-  X(VYKIFeaturize, VYKTezRepBRepGridPlaneImpl) X(VYKIOrientation, VYKTezRepBRepGridPlaneImpl)              \
-      X(VYKIPathAccess, VYKTezRepBRepGridPlaneImpl) X(VYKIRepBRepWYDGridPlane, VYKTezRepBRepGridPlaneImpl) \
-          X(VYKPlane, VYKTezRepBRepGridPlaneImpl)
+// clang-format off
+#define HUX_TEZ_GRID_PLANE_INTERFACES(X) \
+  X(VYKIAlias, VYKTezRepBRepGridPlaneImpl) \
+  X(VYKIConnector, VYKTezRepBRepGridPlaneImpl) \
+  X(VYKIFeaturize, VYKTezRepBRepGridPlaneImpl) \
+  X(VYKIOrientation, VYKTezRepBRepGridPlaneImpl) \
+  X(VYKIPathAccess, VYKTezRepBRepGridPlaneImpl) \
+  X(VYKIRepBRepWYDGridPlane, VYKTezRepBRepGridPlaneImpl) \
+  X(VYKPlane, VYKTezRepBRepGridPlaneImpl)
+// clang-format on
 
 HUX_TEZ_GRID_PLANE_INTERFACES(HUX_TEZ_DECLARE_GRID_TIE)

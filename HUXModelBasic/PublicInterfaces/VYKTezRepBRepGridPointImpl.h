@@ -38,11 +38,16 @@ class VYKExport VYKTezRepBRepGridPointImpl : public VYKTezRepBRepAccessImpl {
 };
 
 // The interfaces the grid point serves, in the order it registers them.
-#define HUX_TEZ_GRID_POINT_INTERFACES(X)                                                           \
-  X(VYKIAlias, VYKTezRepBRepGridPointImpl)                                                         \
-  X(VYKIConnector, VYKTezRepBRepGridPointImpl)                                                     \
-  X(VYKIFeaturize, VYKTezRepBRepGridPointImpl) X(VYKILinkableObject, VYKTezRepBRepGridPointImpl)   \
-      X(VYKIOrientation, VYKTezRepBRepGridPointImpl) X(VYKIPathAccess, VYKTezRepBRepGridPointImpl) \
-          X(VYKIRepBRepWYDGridPoint, VYKTezRepBRepGridPointImpl) X(VYKPoint, VYKTezRepBRepGridPointImpl)
+// clang-format off
+#define HUX_TEZ_GRID_POINT_INTERFACES(X) \
+  X(VYKIAlias, VYKTezRepBRepGridPointImpl) \
+  X(VYKIConnector, VYKTezRepBRepGridPointImpl) \
+  X(VYKIFeaturize, VYKTezRepBRepGridPointImpl) \
+  X(VYKILinkableObject, VYKTezRepBRepGridPointImpl) \
+  X(VYKIOrientation, VYKTezRepBRepGridPointImpl) \
+  X(VYKIPathAccess, VYKTezRepBRepGridPointImpl) \
+  X(VYKIRepBRepWYDGridPoint, VYKTezRepBRepGridPointImpl) \
+  X(VYKPoint, VYKTezRepBRepGridPointImpl)
+// clang-format on
 
 HUX_TEZ_GRID_POINT_INTERFACES(HUX_TEZ_DECLARE_GRID_TIE)
